@@ -1,0 +1,5 @@
+#include "combat/random.hpp"
+
+namespace qx {
+uint32_t gRandomState = 1;
+}
