@@ -1,0 +1,32 @@
+// The player's settings and the files that keep them between runs.
+#pragma once
+
+#include <cstdint>
+
+namespace qx {
+
+struct Options {
+  int16_t seVolume = 0;
+  int16_t musicVolume = 0;
+  int16_t aspect = 0;        // 0 4:3, 1 16:10, 2 16:9
+  uint8_t resolution = 1;    // 1 1024 x 768, 0 640 x 480
+  uint8_t windowed = 0;
+  uint8_t screenMode = 1;    // 1 VERTICAL, 0 SIDE
+  uint8_t controlMode = 1;   // 1 VERTICAL, 0 SIDE
+};
+
+extern Options gOptions;
+
+void loadOptions();
+void saveOptions();
+void loadHighScores();
+void saveHighScore();
+void loadStartRecords();
+void saveStartRecords();
+void loadScreenshotNumber();
+void saveScreenshotNumber();
+// First start: creates the player folders and, when no settings exist yet,
+// writes the shipped defaults so a new player gets sound and a window.
+void seedUserFiles();
+
+}  // namespace qx
