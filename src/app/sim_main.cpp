@@ -1,1 +1,211 @@
-int main() { return 0; }
+// quillex-sim: the real stage and frame loops on the headless backend, fed
+// by an input script or a replay file, as fast as the machine allows.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "combat/player_ship.hpp"
+#include "platform/headless/headless_platform.hpp"
+#include "platform/paths.hpp"
+#include "shell/digest.hpp"
+#include "shell/game_state.hpp"
+#include "shell/input.hpp"
+#include "shell/input_script.hpp"
+#include "shell/main_loop.hpp"
+
+namespace {
+
+struct Args {
+  std::string script, replay, saveReplay, userDir;
+  std::string contentDir;
+  int difficulty = 1;
+  long long frames = -1;
+  long long every = 0;
+  std::set<long long> digestAt;
+};
+
+int fail(const std::string& why) {
+  std::fprintf(stderr, "quillex-sim: %s\n", why.c_str());
+  return 2;
+}
+
+bool parseCount(const char* text, long long* out) {
+  char* end = nullptr;
+  const long long v = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0' || v < 0) return false;
+  *out = v;
+  return true;
+}
+
+bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string opt = argv[i];
+    auto next = [&](const char** v) {
+      if (i + 1 >= argc) return false;
+      *v = argv[++i];
+      return true;
+    };
+    const char* v = nullptr;
+    if (opt == "--help") {
+      *error = "usage";
+      return false;
+    }
+    if (!next(&v)) {
+      *error = "missing value after " + opt;
+      return false;
+    }
+    long long n = 0;
+    if (opt == "--script") {
+      a->script = v;
+    } else if (opt == "--replay") {
+      a->replay = v;
+    } else if (opt == "--save-replay") {
+      a->saveReplay = v;
+    } else if (opt == "--content") {
+      a->contentDir = v;
+    } else if (opt == "--user-dir") {
+      a->userDir = v;
+    } else if (opt == "--difficulty" && parseCount(v, &n) && n <= 3) {
+      a->difficulty = static_cast<int>(n);
+    } else if (opt == "--frames" && parseCount(v, &n)) {
+      a->frames = n;
+    } else if (opt == "--digest-every" && parseCount(v, &n)) {
+      a->every = n;
+    } else if (opt == "--digest-at") {
+      std::string list = v;
+      size_t start = 0;
+      while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!parseCount(item.c_str(), &n)) {
+          *error = "bad frame number in --digest-at: '" + item + "'";
+          return false;
+        }
+        a->digestAt.insert(n);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+    } else {
+      *error = "bad option or value: " + opt + " " + v;
+      return false;
+    }
+  }
+  if (!a->script.empty() && !a->replay.empty()) {
+    *error = "give either --script or --replay, not both";
+    return false;
+  }
+  return true;
+}
+
+const char* reasonName(int32_t reason) {
+  switch (reason) {
+    case qx::kEndGameOver: return "game-over";
+    case qx::kEndRunComplete: return "run-complete";
+    default: return "quit";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  std::string error;
+  if (!parseArgs(argc, argv, &args, &error)) {
+    if (error == "usage") {
+      std::printf(
+          "usage: quillex-sim [--script FILE | --replay FILE] [--difficulty 0..3]\n"
+          "                   [--frames N] [--digest-at N,N,..] [--digest-every N]\n"
+          "                   [--save-replay FILE] [--content DIR] [--user-dir DIR]\n");
+      return 0;
+    }
+    return fail(error);
+  }
+
+  qx::InputScript script;
+  qx::RunStart start;
+  start.difficulty = static_cast<int16_t>(args.difficulty);
+  if (!args.script.empty()) {
+    std::string text;
+    if (!qx::readWholeFile(args.script, &text)) return fail("cannot read script " + args.script);
+    if (!qx::parseInputScript(text, &script, &error)) return fail(args.script + ": " + error);
+  } else if (!args.replay.empty()) {
+    std::string bytes;
+    if (!qx::readWholeFile(args.replay, &bytes)) return fail("cannot read replay " + args.replay);
+    if (bytes.empty()) return fail("empty replay " + args.replay);
+    std::memset(qx::gReplayStream, 0, sizeof qx::gReplayStream);
+    std::memcpy(qx::gReplayStream, bytes.data(),
+                std::min<size_t>(bytes.size(), sizeof qx::gReplayStream));
+    start.playMode = qx::kPlayReplay;
+    start.difficulty = static_cast<int16_t>(qx::gReplayStream[0] & 3);
+  }
+
+  if (!args.contentDir.empty()) qx::setContentDir(args.contentDir);
+  std::string tempUser;
+  if (args.userDir.empty()) {
+    char tmpl[] = "/tmp/quillex-sim-XXXXXX";
+    if (!mkdtemp(tmpl)) return fail("cannot make a temporary player folder");
+    tempUser = tmpl;
+    args.userDir = tempUser;
+  }
+  qx::setUserDir(args.userDir);
+
+  long long limit = args.frames;
+  if (limit < 0) limit = script.frames.empty() ? qx::kReplayStreamSize - 1
+                                               : static_cast<long long>(script.frames.size());
+
+  qx::HeadlessPlatform kit;
+  qx::setPlatform(&kit);
+
+  const qx::KeyConfig keys;  // a fresh player folder keeps the default keys
+  auto applyInput = [&](long long frame) {
+    std::memset(kit.keys, 0, sizeof kit.keys);
+    if (frame < 0 || frame >= static_cast<long long>(script.frames.size())) return;
+    const uint8_t b = script.frames[static_cast<size_t>(frame)];
+    kit.keys[keys.left] = (b & qx::kInLeft) != 0;
+    kit.keys[keys.up] = (b & qx::kInUp) != 0;
+    kit.keys[keys.right] = (b & qx::kInRight) != 0;
+    kit.keys[keys.down] = (b & qx::kInDown) != 0;
+    kit.keys[keys.shot] = (b & qx::kInShot) != 0;
+    kit.keys[keys.bomb] = (b & qx::kInBomb) != 0;
+  };
+
+  long long frame = 0;
+  int32_t endReason = qx::kEndNone;
+  bool limitReached = limit == 0;
+  uint64_t lastDigest = qx::digestSimulation();
+  if (limitReached) kit.windowClosed = true;
+  applyInput(0);
+  qx::setFrameObserver([&]() {
+    if (limitReached) return;
+    ++frame;
+    lastDigest = qx::digestSimulation();
+    if (args.digestAt.count(frame) || (args.every > 0 && frame % args.every == 0))
+      std::printf("frame %lld digest %016llx\n", frame, static_cast<unsigned long long>(lastDigest));
+    if (qx::gGame.leaveStage) endReason = qx::gGame.endReason;
+    if (frame >= limit) {
+      limitReached = true;
+      kit.windowClosed = true;
+    }
+    applyInput(frame);
+  });
+
+  const int rc = qx::runSingleRun(start);
+  if (!tempUser.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(tempUser, ec);
+  }
+  if (rc != 0) return fail("the platform did not start");
+  if (frame == 0 && !limitReached) return fail("stage 1 did not load (map missing under " + qx::contentDir() + ")");
+
+  if (!args.saveReplay.empty()) {
+    std::string bytes(reinterpret_cast<const char*>(qx::gReplayStream), sizeof qx::gReplayStream);
+    if (!qx::writeFileAtomic(args.saveReplay, bytes)) return fail("cannot write " + args.saveReplay);
+  }
+  std::printf("end frame %lld reason %s score %d digest %016llx\n", frame,
+              limitReached ? "frames" : reasonName(endReason), qx::gGame.score,
+              static_cast<unsigned long long>(lastDigest));
+  return 0;
+}

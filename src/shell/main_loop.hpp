@@ -2,10 +2,24 @@
 // loops, the paused pass and shutdown.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 namespace qx {
 
 // Runs the whole program on the current platform; returns the exit code
 // (0, or -1 when the kit does not start).
 int runGame();
+
+// One run from stage 1 without the logo and the title, for the headless
+// runner and the tests: the real stage and frame loops, then shutdown.
+struct RunStart {
+  int16_t difficulty = 1;
+  int16_t playMode = 0;  // Normal, or Replay with the stream already loaded
+};
+int runSingleRun(const RunStart& start);
+
+// Called after every unpaused in-game frame has been presented.
+void setFrameObserver(std::function<void()> observer);
 
 }  // namespace qx

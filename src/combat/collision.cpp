@@ -1,0 +1,7 @@
+#include "combat/collision.hpp"
+
+namespace qx {
+
+void testCollisions() {}
+
+}  // namespace qx

@@ -1,0 +1,9 @@
+#include "combat/missiles.hpp"
+
+namespace qx {
+
+void updateMissiles() {}
+void drawMissiles() {}
+void resetMissiles() {}
+
+}  // namespace qx

@@ -1,0 +1,9 @@
+#include "combat/popups.hpp"
+
+namespace qx {
+
+void updatePopups() {}
+void drawPopups() {}
+void resetPopups() {}
+
+}  // namespace qx

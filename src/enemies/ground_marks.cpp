@@ -1,0 +1,9 @@
+#include "enemies/ground_marks.hpp"
+
+namespace qx {
+
+void updateGroundMarks() {}
+void drawGroundMarks() {}
+void resetGroundMarks() {}
+
+}  // namespace qx

@@ -1,0 +1,175 @@
+#include "persist/options.hpp"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/paths.hpp"
+#include "shell/game_state.hpp"
+#include "shell/input.hpp"
+
+namespace qx {
+
+Options gOptions;
+
+namespace {
+
+// One signed decimal integer after leading white space; false on anything
+// else, so a damaged file leaves the value as it was.
+bool readNumber(const char* rel, int64_t* out) {
+  std::ifstream in(userPath(rel));
+  if (!in) return false;
+  std::string text;
+  std::getline(in, text, '\0');
+  const char* p = text.c_str();
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(p, &end, 10);
+  if (end == p || errno == ERANGE) return false;
+  *out = v;
+  return true;
+}
+
+template <typename T>
+bool readValue(const char* rel, T* value, int64_t lo, int64_t hi) {
+  int64_t v;
+  if (!readNumber(rel, &v) || v < lo || v > hi) return false;
+  *value = static_cast<T>(v);
+  return true;
+}
+
+void writeNumber(const char* rel, int64_t value) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(userPath("Option"), ec)) return;
+  writeFileAtomic(userPath(rel), std::to_string(value) + "\n");
+}
+
+struct KeyFile {
+  const char* path;
+  int32_t KeyConfig::*field;
+};
+constexpr KeyFile kKeyFiles[9] = {
+    {"Option/confKey0.dat", &KeyConfig::left},  {"Option/confKey1.dat", &KeyConfig::right},
+    {"Option/confKey2.dat", &KeyConfig::up},    {"Option/confKey3.dat", &KeyConfig::down},
+    {"Option/confKey4.dat", &KeyConfig::shot},  {"Option/confKey5.dat", &KeyConfig::bomb},
+    {"Option/confKey6.dat", &KeyConfig::screenshot}, {"Option/confKey7.dat", &KeyConfig::reset},
+    {"Option/confKey8.dat", &KeyConfig::pause},
+};
+
+struct PadFile {
+  const char* path;
+  int32_t PadConfig::*field;
+};
+constexpr PadFile kPadFiles[4] = {
+    {"Option/confPad0.dat", &PadConfig::shot},
+    {"Option/confPad1.dat", &PadConfig::bomb},
+    {"Option/confPad2.dat", &PadConfig::screenshot},
+    {"Option/confPad3.dat", &PadConfig::pause},
+};
+
+const char* const kScoreFiles[4] = {"Option/score0.dat", "Option/score1.dat", "Option/score2.dat",
+                                    "Option/score3.dat"};
+const char* const kStartFiles[4] = {"Option/start0.dat", "Option/start1.dat", "Option/start2.dat",
+                                    "Option/start3.dat"};
+
+int packScreen(const Options& o) {
+  return o.aspect * 10000 + (o.resolution ? 1000 : 0) + (o.windowed ? 100 : 0) +
+         (o.screenMode ? 10 : 0) + (o.controlMode ? 1 : 0);
+}
+
+void unpackScreen(int n, Options* o) {
+  const int aspect = n / 10000;
+  if (aspect > 2) return;  // no such aspect: keep the settings as they are
+  o->aspect = static_cast<int16_t>(aspect);
+  o->resolution = (n / 1000) % 10 != 0;
+  o->windowed = (n / 100) % 10 != 0;
+  o->screenMode = (n / 10) % 10 != 0;
+  o->controlMode = n % 10 != 0;
+}
+
+}  // namespace
+
+void loadOptions() {
+  gOptions.aspect = 0;
+  gOptions.resolution = 1;
+  gOptions.windowed = 0;
+  gOptions.screenMode = 1;
+  gOptions.controlMode = 1;
+  gKeyConfig = KeyConfig{};
+  gPadConfig = PadConfig{};
+
+  readValue("Option/volumese.dat", &gOptions.seVolume, 0, 100);
+  readValue("Option/volumemusic.dat", &gOptions.musicVolume, 0, 100);
+  uint16_t screen;
+  if (readValue("Option/screen.dat", &screen, 0, 65535)) unpackScreen(screen, &gOptions);
+  for (const KeyFile& f : kKeyFiles) readValue(f.path, &(gKeyConfig.*f.field), 0, 255);
+  for (const PadFile& f : kPadFiles) readValue(f.path, &(gPadConfig.*f.field), 4, 11);
+}
+
+void saveOptions() {
+  writeNumber("Option/volumese.dat", gOptions.seVolume);
+  writeNumber("Option/volumemusic.dat", gOptions.musicVolume);
+  for (const KeyFile& f : kKeyFiles) writeNumber(f.path, gKeyConfig.*f.field);
+  for (const PadFile& f : kPadFiles) writeNumber(f.path, gPadConfig.*f.field);
+  writeNumber("Option/screen.dat", static_cast<uint16_t>(packScreen(gOptions)));
+}
+
+void loadHighScores() {
+  for (int d = 0; d < 4; ++d) readValue(kScoreFiles[d], &gRecords.hiScore[d], INT32_MIN, INT32_MAX);
+}
+
+void saveHighScore() {
+  const int d = gGame.difficulty & 3;
+  gRecords.hiScore[d] = gGame.score;
+  writeNumber(kScoreFiles[d], gRecords.hiScore[d]);
+}
+
+void loadStartRecords() {
+  for (int d = 0; d < 4; ++d) readValue(kStartFiles[d], &gRecords.startStage[d], INT16_MIN, INT16_MAX);
+}
+
+void saveStartRecords() {
+  for (int d = 0; d < 4; ++d) {
+    writeNumber(kStartFiles[d], gRecords.startStage[d]);
+    int16_t& s = gRecords.startStage[d];
+    if (s < 1) s = 1;
+    if (s > 2) s = 2;
+  }
+}
+
+void loadScreenshotNumber() {
+  readValue("Option/savess.dat", &gRecords.screenshotNumber, INT32_MIN, INT32_MAX);
+}
+
+void saveScreenshotNumber() { writeNumber("Option/savess.dat", gRecords.screenshotNumber); }
+
+void seedUserFiles() {
+  ensureUserFolders();
+  std::error_code ec;
+  if (std::filesystem::exists(userPath("Option/screen.dat"), ec)) return;
+  Options shipped;
+  shipped.seVolume = 50;
+  shipped.musicVolume = 50;
+  shipped.aspect = 0;
+  shipped.resolution = 1;
+  shipped.windowed = 1;
+  shipped.screenMode = 1;
+  shipped.controlMode = 1;
+  const Options kept = gOptions;
+  gOptions = shipped;
+  const KeyConfig keys = gKeyConfig;
+  const PadConfig pads = gPadConfig;
+  gKeyConfig = KeyConfig{};
+  gPadConfig = PadConfig{};
+  saveOptions();
+  gOptions = kept;
+  gKeyConfig = keys;
+  gPadConfig = pads;
+}
+
+}  // namespace qx

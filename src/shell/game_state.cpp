@@ -1,0 +1,134 @@
+#include "shell/game_state.hpp"
+
+#include <cstring>
+
+#include "combat/angles.hpp"
+#include "combat/bullets.hpp"
+#include "combat/items.hpp"
+#include "combat/missiles.hpp"
+#include "combat/player_ship.hpp"
+#include "combat/popups.hpp"
+#include "combat/shots.hpp"
+#include "enemies/enemy_pool.hpp"
+#include "enemies/ground_marks.hpp"
+#include "shell/audio.hpp"
+#include "shell/input.hpp"
+#include "shell/presentation.hpp"
+#include "world/effects.hpp"
+
+namespace qx {
+
+GameState gGame;
+Records gRecords;
+
+namespace {
+
+constexpr const char* kPaddedLabels[5] = {"  EASY", "NORMAL", "  HARD", "INSANE", ""};
+constexpr const char* kPlainLabels[5] = {"EASY", "NORMAL", "HARD", "INSANE", ""};
+
+}  // namespace
+
+void initGameState() {
+  buildTrigTables();
+
+  gGame.standardSet = -1;
+  gGame.difficulty = kNormal;
+  for (int i = 0; i < 5; ++i) {
+    std::strncpy(gGame.difficultyLabel[i], kPaddedLabels[i], 8);
+    std::strncpy(gGame.difficultyLabelPlain[i], kPlainLabels[i], 8);
+  }
+
+  gGame.score = 0;
+  gGame.extendCounter = 0;
+  for (int32_t& s : gRecords.hiScore) s = 0;
+  gGame.leaveStage = 0;
+  gGame.stageFrame = 0;
+  gShip.deathTimer = 0;
+  gGame.stageEndSeq = 0;
+
+  resetAudioState();
+
+  gGame.lastDifficulty = kNormal;
+  gGame.practiceStageIndex = 0;
+  gGame.practiceRank = 0;
+  for (int i = 0; i < 2; ++i) gGame.practiceWeaponKind[i] = gGame.practiceWeaponLevel[i] = 0;
+  gGame.practiceBombStock = 3;
+
+  gGame.stage = 0;
+  gGame.stageEndCounter = 0;
+
+  gGame.framesThisSecond = 0;
+  gGame.lastFlipMs = 0;
+  gGame.fpsWindowStart = 0;
+  gGame.fps = 0;
+  gGame.framePeriodMs = 17;
+
+  clearHeldCounters();
+  gGame.paused = 0;
+  gGame.pauseCursor = 0;
+
+  gGame.fadeLevel = 0;
+  gPresent.gameCanvas = 0;
+  gPresent.uprightCanvas = 0;
+  gGame.drawingToCanvas = 0;
+  gGame.fastForwardPhase = 0;
+
+  gGame.stageAssetsLoaded = 0;
+  gGame.restartStage = 0;
+}
+
+void resetRunState() {
+  gGame.rank = 0;
+  gGame.score = 0;
+  gGame.extendCounter = 0;
+
+  PlayerShip& s = gShip;
+  s.lives = 3;
+  s.displayedLives = 3;
+  s.bombs = 3;
+  for (int i = 0; i < 2; ++i) {
+    s.weaponKind[i] = s.weaponLevel[i] = 0;
+    s.savedWeaponKind[i] = s.savedWeaponLevel[i] = 0;
+    s.beamCharge[i] = s.laserCharge[i] = 0;
+  }
+  s.recoverCredits = 0;
+  s.recoverOwed = 0;
+  s.itemCycle = 0;
+  s.bonusSmallCount = 0;
+  s.bonusLargeCount = 0;
+  s.centreOffsetX = 0;
+  s.centreOffsetY = 0;
+  s.invincibleTimer = 0;
+  s.roll = 22;
+  s.boundHalfWidth = 16;
+  s.boundHalfHeight = 16;
+  s.hitRadius = 12;
+  s.alive = 1;
+  s.shotHold = 0;
+
+  clearHeldCounters();
+}
+
+void resetPools() {
+  gGame.stageEndSeq = 0;
+  gGame.bossesLeft = 0;  // the map's boss-marker count, once the map grids exist
+
+  resetEnemyPools();
+  resetMissiles();
+  resetShots();
+  resetBullets();
+  resetGroundMarks();
+
+  resetEffects();
+  resetPopups();
+  resetItems();
+
+  gGame.shakeActive = 0;
+  gGame.shakeFrames = 0;
+  gGame.shakeDuration = 0;
+  gGame.shakeAmplitude = 0;
+  gGame.shakeX = 0;
+  gGame.shakeY = 0;
+}
+
+}  // namespace qx

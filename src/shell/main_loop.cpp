@@ -1,0 +1,415 @@
+#include "shell/main_loop.hpp"
+
+#include "combat/player_ship.hpp"
+#include "persist/options.hpp"
+#include "persist/save_slots.hpp"
+#include "platform/platform.hpp"
+#include "shell/asset_tables.hpp"
+#include "shell/audio.hpp"
+#include "combat/balance.hpp"
+#include "shell/frame_sequence.hpp"
+#include "shell/game_state.hpp"
+#include "shell/hud.hpp"
+#include "shell/input.hpp"
+#include "shell/presentation.hpp"
+#include "shell/screens.hpp"
+#include "shell/text.hpp"
+#include "world/backgrounds.hpp"
+#include "world/scroll.hpp"
+#include "world/stage_load.hpp"
+
+namespace qx {
+
+namespace {
+
+constexpr int kConfirmDone = 24;
+constexpr int32_t kStageCleared = 100000;
+constexpr int32_t kPauseLockout = 99992;
+constexpr int kLastRunStage = 2;
+
+std::function<void()> gFrameObserver;
+
+struct StagePass {
+  int16_t stageAtPassStart = 0;
+  int16_t pauseConfirm = 0;
+};
+
+void fullClip() { platform().setClip(0, 0, 640, 480); }
+
+void releaseStageAssets() {
+  if (!gGame.stageAssetsLoaded) return;
+  unloadStageGraphics();
+  releaseStageSounds();
+  gGame.stageAssetsLoaded = 0;
+}
+
+bool pauseKeyPressed() {
+  return KeyHeld[gKeyConfig.pause & 0xFF] == 1 || padHeld(gPadConfig.pause) == 1 ||
+         KeyHeld[kKeyEscape] == 1;
+}
+
+bool quitRequested() {
+  PlatformLayer& kit = platform();
+  const uint32_t bits = kit.readPad().bits;
+  auto keyOrButton = [&](int32_t key, int32_t button) {
+    return kit.keyDown(key & 0xFF) || (button >= 0 && button < 32 && ((bits >> button) & 1u));
+  };
+  if (gGame.playMode == kPlayDemo && keyOrButton(gKeyConfig.shot, gPadConfig.shot)) return true;
+  if (isPlayback() && keyOrButton(gKeyConfig.bomb, gPadConfig.bomb)) return true;
+  return KeyHeld[gKeyConfig.reset & 0xFF] != 0;
+}
+
+// The three quit inputs and a closed window both end the stage and go back
+// to the title (or end the program when the window is gone).
+bool handleQuitChecks(bool ok) {
+  if (quitRequested() || !ok) {
+    if (!ok) gGame.keepRunning = 0;
+    gGame.leaveStage = 1;
+    gGame.stage = 0;
+    return true;
+  }
+  return false;
+}
+
+void updateFastForward() {
+  if (gGame.playMode == kPlayReplay) {
+    PlatformLayer& kit = platform();
+    const uint32_t bits = kit.readPad().bits;
+    const int32_t button = gPadConfig.shot;
+    const bool held = kit.keyDown(gKeyConfig.shot & 0xFF) ||
+                      (button >= 0 && button < 32 && ((bits >> button) & 1u));
+    if (held) {
+      gGame.fastForwardPhase = static_cast<int16_t>((gGame.fastForwardPhase + 1) % 8);
+      return;
+    }
+  }
+  gGame.fastForwardPhase = 0;
+}
+
+void clearStage() {
+  gShip.recoverCredits += 1;
+  gGame.lastClearedStage = gGame.stage;
+  gGame.stage += 1;
+  gShip.bonusSmallCount = 0;
+  gShip.bonusLargeCount = 0;
+  gGame.leaveStage = 1;
+  if (gGame.stage > kLastRunStage || gGame.practice) {
+    gGame.endReason = kEndRunComplete;
+    gGame.stage = 0;
+  } else {
+    gGame.stageFrame = 0;
+  }
+}
+
+// Returns false when the frame loop must end at once (a save or load menu
+// reported the window closed).
+bool pausedPass(StagePass& pass) {
+  if (pass.pauseConfirm == 0) {
+    const int32_t up = logicalHeld(kDirUp), down = logicalHeld(kDirDown);
+    int moved = 0;
+    if (up == 1 || up > 16)
+      moved = -1;
+    else if (down == 1 || down > 16)
+      moved = 1;
+    if (moved) {
+      requestSound(0);
+      gGame.pauseCursor = static_cast<int16_t>(gGame.pauseCursor + moved);
+      if (gGame.pauseCursor < 0) gGame.pauseCursor = 4;
+      if (gGame.pauseCursor > 4) gGame.pauseCursor = 0;
+    }
+    if (confirmPressed()) {
+      requestSound(1);
+      pass.pauseConfirm = 2;
+    }
+  } else if (++pass.pauseConfirm > kConfirmDone) {
+    pass.pauseConfirm = 0;
+    switch (gGame.pauseCursor) {
+      case 0:
+        gGame.paused = 0;
+        break;
+      case 1:
+        gGame.paused = 0;
+        gGame.leaveStage = 1;
+        gGame.endReason = kEndRestart;
+        break;
+      case 2:
+        gGame.keepRunning = saveSlotMenu();
+        if (!gGame.keepRunning) return false;
+        break;
+      case 3: {
+        bool cancelled = true;
+        gGame.keepRunning = loadSlotMenu(&cancelled);
+        if (!gGame.keepRunning) return false;
+        if (!cancelled) {
+          gGame.paused = 0;
+          gGame.leaveStage = 1;
+          gGame.endReason = kEndRestart;
+        }
+        break;
+      }
+      case 4:
+        gGame.paused = 0;
+        gGame.leaveStage = 1;
+        gGame.endReason = kEndNone;
+        gGame.stage = 0;
+        break;
+    }
+  }
+
+  gGame.fastForwardPhase = 0;
+  redrawPausedFrame(pass.pauseConfirm);
+  playQueuedSounds();
+  const bool ok = presentFrame();
+  handleQuitChecks(ok);
+  return true;
+}
+
+void unpausedPass(StagePass& pass) {
+  gGame.stageFrame = (gGame.stageFrame + 1) % kFrameWrap;
+  updateFastForward();
+  fullClip();
+  updateShake();
+  stepGameFrame();
+  drawLetterbox();
+  drawHud(pass.pauseConfirm);
+  playQueuedSounds();
+  const bool ok = presentFrame();
+  gGame.replayPos += 1;
+  if (gFrameObserver) gFrameObserver();
+  if (gGame.stageEndSeq >= 1000 && gShip.deathTimer == 0) gGame.stageEndCounter += 1;
+  if (handleQuitChecks(ok)) return;
+  if (gGame.stageEndCounter >= kStageCleared) clearStage();
+}
+
+void frameLoop(StagePass& pass) {
+  for (;;) {
+    sampleInput(true, true);
+
+    bool paused = gGame.paused;
+    if (gGame.stage <= kLastRunStage && !isPlayback() && pauseKeyPressed()) {
+      gGame.paused = !gGame.paused;
+      if (gGame.stageEndCounter >= kPauseLockout) {
+        gGame.paused = 0;
+      } else if (gGame.paused) {
+        stopAllSoundEffects();
+        gGame.pauseCursor = 0;
+      }
+      paused = gGame.paused;
+    }
+
+    if (paused) {
+      if (!pausedPass(pass)) {
+        gGame.stage = 0;
+        return;
+      }
+    } else {
+      unpausedPass(pass);
+    }
+
+    if (!gGame.keepRunning) {
+      gGame.stage = 0;
+      return;
+    }
+    if (gGame.leaveStage) return;
+  }
+}
+
+void actOnEndReason(const StagePass& pass) {
+  if (gGame.endReason == kEndGameOver && gGame.keepRunning) gGame.keepRunning = endScreen(false);
+  if (gGame.endReason == kEndRunComplete && gGame.keepRunning) gGame.keepRunning = endScreen(true);
+  if (gGame.endReason == kEndRestart) {
+    gGame.lastClearedStage = 0;
+    gGame.playMode =
+        (!gGame.continueAtCheckpoint && gGame.stage == 1) ? kPlayNormal : kPlayUnrecorded;
+    if (gGame.keepRunning && gGame.stage > 0)
+      gGame.restartStage = gGame.stage == pass.stageAtPassStart;
+    gGame.endReason = kEndNone;
+    gGame.stageFrame = 0;
+    resetRunState();
+  }
+}
+
+void stageLoop() {
+  while (gGame.stage > 0) {
+    gGame.leaveStage = 0;
+    if (gGame.lastClearedStage >= 1 && !gGame.practice &&
+        gGame.lastClearedStage + 1 == gGame.stage && gGame.stage <= kLastRunStage)
+      writeSaveSlot(0);
+    gGame.sceneMode = 0;
+    gGame.stageEndCounter = 0;
+    gGame.endReason = kEndNone;
+
+    if (!loadStage()) {
+      gGame.keepRunning = 0;
+      gGame.stage = 0;
+      break;
+    }
+    gShip.deathFrames = 0;
+    startAtCheckpoint();
+
+    StagePass pass;
+    pass.stageAtPassStart = gGame.stage;
+    pass.pauseConfirm = 0;
+    gGame.resultImageLoaded = 0;
+
+    frameLoop(pass);
+
+    if (gGame.resultImageLoaded) {
+      releaseResultImage();
+      gGame.resultImageLoaded = 0;
+    }
+    gGame.fastForwardPhase = 0;
+    gGame.paused = 0;
+    gGame.framePeriodMs = 17;
+    fullClip();
+
+    actOnEndReason(pass);
+
+    if (!gGame.restartStage) {
+      stopMusic();
+      releaseStageAssets();
+    }
+  }
+}
+
+void showNowLoading() {
+  PlatformLayer& kit = platform();
+  kit.fillRect(0, 0, 640, 480, 0x000000);
+  drawText(153, 231, "NOW LOADING", true);
+  presentFrame();
+}
+
+// One visit of the title; false when the program should shut down.
+bool titlePass() {
+  gGame.framePeriodMs = 17;
+  gGame.fastForwardPhase = 0;
+  gGame.fadeLevel = 0;
+  gGame.sidePanelAlpha = 0;
+  gGame.paused = 0;
+  gGame.pauseCursor = 0;
+  fullClip();
+  gGame.continueAtCheckpoint = 0;
+  gGame.endReason = kEndNone;
+
+  stopMusic();
+  unloadChipSheets();
+  unloadFarImages();
+  releaseStageAssets();
+  stopMusic();
+
+  if (gGame.graphicsRestart == 0) {
+    gGame.keepRunning = showLogo();
+    if (!gGame.keepRunning) return false;
+  }
+  unloadStandardSet();
+  resetRunState();
+  gGame.keepRunning = titleMenu();
+  if (!gGame.keepRunning) return false;
+  gGame.stageFrame = 0;
+  gGame.lastClearedStage = 0;
+
+  showNowLoading();
+  stageLoop();
+
+  gGame.leaveStage = 0;
+  stopAllSoundEffects();
+  gGame.framePeriodMs = 17;
+  return gGame.keepRunning;
+}
+
+void graphicsStart() {
+  PlatformLayer& kit = platform();
+  initGameState();
+  const bool big = gOptions.resolution == 1;
+  kit.setGraphicsMode(big ? 1024 : 640, big ? 768 : 480, 32, 60);
+  kit.setTransparentColour(255, 0, 255);
+
+  loadHighScores();
+  loadStartRecords();
+  loadScreenshotNumber();
+  loadBalanceFile();
+  loadSoundEffects();
+  clearSoundRequests();
+  loadCommonGraphics();
+
+  createCanvases(big ? 1024 : 640, big ? 768 : 480);
+}
+
+// Returns true when the graphics are to be rebuilt.
+bool shutdown() {
+  PlatformLayer& kit = platform();
+  deleteCanvases();
+  unloadChipSheets();
+  unloadFarImages();
+  saveOptions();
+  saveScreenshotNumber();
+  saveStartRecords();
+  unloadCommonGraphics();
+  releaseAllSounds();
+
+  if (gGame.graphicsRestart == 1) {
+    gGame.graphicsRestart = 2;
+    gGame.keepRunning = 1;
+    loadOptions();
+    kit.setWindowMode(gOptions.windowed);
+    kit.disableKitLog();
+    return true;
+  }
+  kit.end();
+  return false;
+}
+
+}  // namespace
+
+void setFrameObserver(std::function<void()> observer) { gFrameObserver = std::move(observer); }
+
+namespace {
+
+bool startKit() {
+  PlatformLayer& kit = platform();
+  seedUserFiles();
+  loadOptions();
+  kit.setWindowMode(gOptions.windowed);
+  kit.disableKitLog();
+  if (kit.start() == -1) return false;
+  kit.setCaption("QUILLEX");
+  return true;
+}
+
+}  // namespace
+
+int runSingleRun(const RunStart& start) {
+  gGame.graphicsRestart = 0;
+  gGame.keepRunning = 1;
+  if (!startKit()) return -1;
+  graphicsStart();
+  resetRunState();
+  gGame.difficulty = start.difficulty;
+  gGame.playMode = start.playMode;
+  gGame.practice = 0;
+  gGame.stage = 1;
+  gGame.stageFrame = 0;
+  gGame.lastClearedStage = 0;
+  if (start.playMode == kPlayReplay) gGame.replayPos = 1;
+  stageLoop();
+  gGame.graphicsRestart = 0;
+  shutdown();
+  return 0;
+}
+
+int runGame() {
+  gGame.graphicsRestart = 0;
+  gGame.displayMenuCursor = 0;
+  gGame.openConfigOnTitle = 0;
+  gGame.keepRunning = 1;
+
+  if (!startKit()) return -1;
+  do {
+    graphicsStart();
+    while (gGame.keepRunning && titlePass()) {
+    }
+  } while (shutdown());
+  return 0;
+}
+
+}  // namespace qx

@@ -1,0 +1,210 @@
+#include "shell/presentation.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "combat/random.hpp"
+#include "persist/options.hpp"
+#include "platform/paths.hpp"
+#include "shell/asset_tables.hpp"
+#include "shell/game_state.hpp"
+#include "shell/input.hpp"
+
+namespace qx {
+
+Presentation gPresent;
+
+namespace {
+
+constexpr uint32_t kBlack = 0x000000;
+
+int centreOf(int resolution) { return resolution ? 512 : 320; }
+
+void drawUpright(int left, int right, int height) {
+  PlatformLayer& kit = platform();
+  narrowForAspect(gOptions.aspect, centreOf(gOptions.resolution), &left, &right);
+
+  gGame.sidePanelAlpha = static_cast<int16_t>(std::min(gGame.sidePanelAlpha + 8, 255));
+  const bool fading = gGame.sidePanelAlpha < 255;
+  if (fading) kit.setBlend(Blend::Alpha, gGame.sidePanelAlpha);
+  const Handle panel = gImages.sidePanel;
+  kit.drawImage(left - 320, 0, panel, false);
+  kit.drawImage(left - 320, 384, panel, false);
+  kit.drawRotated(right + 160, 192, 1.0, 0.0, panel, false, true);
+  kit.drawRotated(right + 160, 576, 1.0, 0.0, panel, false, true);
+  if (fading) kit.setBlend(Blend::None, 0);
+
+  kit.drawQuad(left, height, left, 0, right, 0, right, height, gPresent.gameCanvas, false);
+}
+
+bool screenshotDue() {
+  return !gPresent.screenshotsBlocked && padHeld(gPadConfig.screenshot) == 1 &&
+         gRecords.screenshotNumber >= 0;
+}
+
+std::string nextScreenshotPath() {
+  char name[64];
+  std::snprintf(name, sizeof name, "ScreenShots/SS%04d.bmp", gRecords.screenshotNumber);
+  gRecords.screenshotNumber += 1;
+  return userPath(name);
+}
+
+void takeScreenshotUnturned() {
+  if (!screenshotDue()) return;
+  platform().saveBmp(0, 0, 640, 480, nextScreenshotPath());
+}
+
+void takeScreenshotUpright() {
+  if (!screenshotDue()) return;
+  PlatformLayer& kit = platform();
+  kit.setDrawTarget(gPresent.uprightCanvas);
+  kit.clearTarget();
+  drawUpright(0, 480, 640);
+  kit.saveBmp(0, 0, 480, 640, nextScreenshotPath());
+}
+
+void waitForFramePeriod() {
+  PlatformLayer& kit = platform();
+  // Sleep through most of the wait and spin only the last millisecond, so
+  // the pacing is exact without burning a core.
+  for (;;) {
+    const int32_t elapsed = kit.clockMs() - gGame.lastFlipMs;
+    const int32_t left = gGame.framePeriodMs - elapsed;
+    if (left <= 0) break;
+    if (left > 1)
+      kit.sleepMs(left - 1);
+    else
+      kit.sleepMs(0);
+  }
+  gGame.lastFlipMs = kit.clockMs();
+}
+
+}  // namespace
+
+void narrowForAspect(int aspect, int centre, int* left, int* right) {
+  const int divisor = aspect == 1 ? 6 : aspect == 2 ? 4 : 0;
+  if (!divisor) return;
+  *left += (centre - *left) / divisor;
+  *right += (centre - *right) / divisor;
+}
+
+UprightRect uprightRect(int resolution, int aspect) {
+  UprightRect r = resolution ? UprightRect{224, 800, 768} : UprightRect{140, 500, 480};
+  narrowForAspect(aspect, centreOf(resolution), &r.left, &r.right);
+  return r;
+}
+
+SideRect sideRect(int resolution, int aspect) {
+  const int w = resolution ? 1024 : 640, h = resolution ? 768 : 480;
+  const int centre = centreOf(resolution);
+  if (aspect == 1) return SideRect{resolution ? 85 : 53, w + (centre - w) / 6, h};
+  if (aspect == 2) return SideRect{resolution ? 128 : 80, w + (centre - w) / 4, h};
+  return SideRect{0, w, h};
+}
+
+void createCanvases(int screenW, int screenH) {
+  PlatformLayer& kit = platform();
+  gPresent.screenW = screenW;
+  gPresent.screenH = screenH;
+  gPresent.gameCanvas = kit.createSurface(640, 480);
+  gPresent.uprightCanvas = kit.createSurface(480, 640);
+  kit.setDrawTarget(kBackBuffer);
+}
+
+void deleteCanvases() {
+  PlatformLayer& kit = platform();
+  kit.deleteImage(gPresent.gameCanvas);
+  kit.deleteImage(gPresent.uprightCanvas);
+  gPresent.gameCanvas = 0;
+  gPresent.uprightCanvas = 0;
+}
+
+void chooseDrawTarget() {
+  PlatformLayer& kit = platform();
+  if (gOptions.screenMode == 1 || gOptions.resolution == 1 || gOptions.aspect != 0) {
+    kit.setDrawTarget(gPresent.gameCanvas);
+    kit.fillRect(0, 0, 640, 480, kBlack);
+    gGame.drawingToCanvas = 1;
+  } else {
+    kit.setDrawTarget(kBackBuffer);
+    gGame.drawingToCanvas = 0;
+  }
+}
+
+bool presentFrame() {
+  if (gGame.fastForwardPhase != 0) return true;
+  if (gGame.graphicsRestart == 1) return false;
+  PlatformLayer& kit = platform();
+
+  if (!gGame.drawingToCanvas) {
+    takeScreenshotUnturned();
+  } else {
+    takeScreenshotUpright();
+    kit.setDrawTarget(kBackBuffer);
+    gGame.drawingToCanvas = 0;
+    kit.setFiltered(true);
+    if (gOptions.screenMode == 1) {
+      const bool big = gOptions.resolution == 1;
+      drawUpright(big ? 224 : 140, big ? 800 : 500, big ? 768 : 480);
+    } else {
+      const SideRect r = sideRect(gOptions.resolution, gOptions.aspect);
+      kit.drawStretched(r.left, 0, r.right, r.height, gPresent.gameCanvas, false);
+    }
+    kit.setFiltered(false);
+  }
+
+  gGame.framesThisSecond += 1;
+  const int32_t now = kit.clockMs();
+  if (std::abs(now - gGame.fpsWindowStart) > 1000) {
+    gGame.fpsWindowStart = now;
+    gGame.fps = gGame.framesThisSecond;
+    gGame.framesThisSecond = 0;
+  }
+
+  const bool open = kit.processMessages() != -1;
+
+  kit.swapBuffers();
+  kit.setDrawTarget(kBackBuffer);
+  gGame.drawingToCanvas = 0;
+  kit.clearTarget();
+
+  waitForFramePeriod();
+  chooseDrawTarget();
+  return open;
+}
+
+void updateShake() {
+  if (gGame.shakeActive != 1) {
+    if (gGame.shakeAmplitude > 0) gGame.shakeAmplitude -= 1;
+    return;
+  }
+  if (gGame.shakeAmplitude < 8) gGame.shakeAmplitude += 2;
+  const double a = gGame.shakeAmplitude;
+  auto offset = [a]() {
+    const double r = static_cast<double>(nextRandom() % 10000);
+    return static_cast<int32_t>(std::trunc(r * (2.0 * a) / 10000.0 - a)) / 2;
+  };
+  gGame.shakeX = offset();
+  gGame.shakeY = offset();
+  gGame.shakeFrames += 1;
+  if (gGame.shakeFrames > gGame.shakeDuration) {
+    gGame.shakeActive = 0;
+    gGame.shakeX = 0;
+    gGame.shakeY = 0;
+  }
+}
+
+void startShake(int32_t frames) {
+  gGame.shakeActive = 1;
+  gGame.shakeFrames = 0;
+  gGame.shakeDuration = frames;
+}
+
+void drawQuadAt(const double xs[4], const double ys[4], Handle image) {
+  const double ox = 320.0 + gGame.shakeX;
+  const double oy = 560.0 + gGame.viewY + gGame.shakeY;
+  platform().drawQuad(xs[0] + ox, ys[0] + oy, xs[1] + ox, ys[1] + oy, xs[2] + ox, ys[2] + oy,
+                      xs[3] + ox, ys[3] + oy, image, true);
+}
+
+}  // namespace qx

@@ -1,0 +1,25 @@
+// Loading a stage: its map, its pictures and sounds, and the per-stage
+// state, including the ship's stage-start snapshot.
+#pragma once
+
+#include <cstdint>
+
+namespace qx {
+
+// What a RESTART of the stage must reproduce.
+struct StageStartSnapshot {
+  int16_t lives = 3, bombs = 3;
+  int32_t itemCycle = 0;
+  int16_t recoverCredits = 0, recoverOwed = 0;
+  int16_t savedWeaponKind[2] = {}, savedWeaponLevel[2] = {};
+  int16_t weaponKind[2] = {}, weaponLevel[2] = {};
+  int32_t score = 0, extendCounter = 0;
+  int16_t rank = 0;
+};
+extern StageStartSnapshot gStageSnapshot;
+
+// False when a map file is missing or malformed.
+bool loadStage();
+void snapshotPlayerForStage();
+
+}  // namespace qx
