@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs the golden scripts through two builds' headless runners (say -O2 and
+# -O0 with sanitizers) and fails unless every digest is the same.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+A="$1"
+B="$2"
+CONTENT="$PWD/$A/share/quillex"
+status=0
+for script in tests/replays/*.script; do
+  [ -e "$script" ] || continue
+  frames="$(sed -n 's/^# digest-every //p' "$script" | head -1)"
+  frames="${frames:-60}"
+  out_a="$(ASAN_OPTIONS=detect_leaks=0 "$A/bin/quillex-sim" --script "$script" --digest-every "$frames" --content "$CONTENT")"
+  out_b="$(ASAN_OPTIONS=detect_leaks=0 "$B/bin/quillex-sim" --script "$script" --digest-every "$frames" --content "$CONTENT")"
+  if [ "$out_a" != "$out_b" ]; then
+    echo "DIFFERENT: $script" >&2
+    diff <(echo "$out_a") <(echo "$out_b") >&2 || true
+    status=1
+  else
+    echo "same digests in $A and $B: $script"
+  fi
+done
+exit $status
