@@ -16,5 +16,8 @@ bool buildMaps(const std::string& stagesDir, const std::string& outRoot);  // ma
 int dumpMap(const std::string& fmfPath);                                  // maps/
 int compileStage(const std::string& sourceDir, const std::string& outFmfDir);  // maps/
 int drawGallery(const std::string& contentRoot, const std::string& outPng);    // art/
+// The same sheet limited to the pictures whose path contains filter.
+int drawGalleryFiltered(const std::string& contentRoot, const std::string& outPng,
+                        const std::string& filter);                        // art/
 
 }  // namespace forge

@@ -1,0 +1,14 @@
+#include "art/catalogue.hpp"
+namespace forge::art {
+void addBulletArt(Catalogue&) {}
+void addAircraftArt(Catalogue&) {}
+void addGroundArt(Catalogue&) {}
+void addPartArt(Catalogue&) {}
+void addStage1Art(Catalogue&) {}
+void addStage2Art(Catalogue&) {}
+void addEffectArt(Catalogue&) {}
+void addMarkArt(Catalogue&) {}
+void addChipArt(Catalogue&) {}
+void addFontArt(Catalogue&) {}
+void addScreenArt(Catalogue&) {}
+}
