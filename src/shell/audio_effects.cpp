@@ -1,0 +1,92 @@
+#include <algorithm>
+
+#include "persist/options.hpp"
+#include "platform/paths.hpp"
+#include "shell/audio.hpp"
+#include "shell/audio_tables.hpp"
+
+namespace qx {
+
+namespace {
+
+constexpr int kFirstStageSlot = kCommonSoundSlots;
+// Frames a slot stays locked after a request, so one effect cannot be
+// restarted every frame.
+constexpr int16_t kRetriggerGuard = 8;
+constexpr int kOverlappingPlays = 3;
+
+void releaseSlot(int slot) {
+  Handle& h = gAudio.soundEffects[slot];
+  if (h == 0) return;
+  platform().stopSound(h);
+  platform().deleteSound(h);
+  h = 0;
+}
+
+}  // namespace
+
+void loadSoundEffects() {
+  for (int slot = 0; slot < kCommonSoundSlots; ++slot) {
+    releaseSlot(slot);
+    gAudio.soundEffects[slot] = platform().loadSound(contentPath(kCommonSoundPaths[slot]), kOverlappingPlays);
+  }
+  applyEffectVolume(0);
+}
+
+void releaseStageSounds() {
+  for (int slot = kFirstStageSlot; slot < kSoundSlots; ++slot) releaseSlot(slot);
+}
+
+void loadStageSounds(int stage) {
+  releaseStageSounds();
+  const SoundList list = stageSoundList(stage);
+  const int count = std::min(list.count, kSoundSlots - kFirstStageSlot);
+  for (int i = 0; i < count; ++i)
+    gAudio.soundEffects[kFirstStageSlot + i] = platform().loadSound(contentPath(list.paths[i]), kOverlappingPlays);
+  applyEffectVolume(kFirstStageSlot);
+}
+
+void requestSound(int slot) {
+  if (gOptions.seVolume == 0 || slot < 0 || slot >= kSoundSlots) return;
+  if (gAudio.soundEffects[slot] == 0 || gAudio.soundCooldown[slot] != 0) return;
+  gAudio.soundRequest[slot] = 1;
+  gAudio.soundCooldown[slot] = kRetriggerGuard;
+}
+
+void playQueuedSounds() {
+  const bool on = gOptions.seVolume > 0;
+  PlatformLayer& kit = platform();
+  for (int slot = 0; slot < kSoundSlots; ++slot) {
+    if (gAudio.soundRequest[slot] && on) {
+      const Handle h = gAudio.soundEffects[slot];
+      if (kit.soundPlaying(h)) kit.stopSound(h);
+      kit.playSound(h, false);
+    }
+    if (gAudio.soundCooldown[slot] > 0) --gAudio.soundCooldown[slot];
+    gAudio.soundRequest[slot] = 0;
+  }
+}
+
+void stopAllSoundEffects() {
+  for (int slot = 0; slot < kSoundSlots; ++slot) {
+    const Handle h = gAudio.soundEffects[slot];
+    if (h != 0) platform().stopSound(h);
+  }
+}
+
+void clearSoundRequests() {
+  for (int slot = 0; slot < kSoundSlots; ++slot) {
+    gAudio.soundRequest[slot] = 0;
+    gAudio.soundCooldown[slot] = 0;
+  }
+}
+
+void applyEffectVolume(int firstSlot) {
+  const int volume = kitVolume(gOptions.seVolume);
+  for (int slot = std::max(firstSlot, 0); slot < kSoundSlots; ++slot) {
+    const Handle h = gAudio.soundEffects[slot];
+    if (h != 0) platform().setSoundVolume(h, volume);
+  }
+}
+
+}  // namespace qx
