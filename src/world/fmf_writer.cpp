@@ -30,7 +30,7 @@ bool encodeFmf(const FmfImage& image, std::vector<uint8_t>* bytes) {
   if (dataSize > std::numeric_limits<uint32_t>::max()) return false;
   bytes->clear();
   bytes->reserve(kFmfHeaderSize + dataSize);
-  bytes->insert(bytes->end(), {'F', 'M', 'F', '_'});
+  for (char c : {'F', 'M', 'F', '_'}) bytes->push_back(static_cast<uint8_t>(c));
   putU32(bytes, static_cast<uint32_t>(dataSize));
   putU32(bytes, image.width);
   putU32(bytes, image.height);
