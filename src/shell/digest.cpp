@@ -16,7 +16,6 @@ void addGame(Digest& d) {
   d.value(g.endReason);
   d.value(g.paused);
   d.value(g.stage);
-  d.value(g.playMode);
   d.value(g.difficulty);
   d.value(g.practice);
   d.value(g.lastClearedStage);

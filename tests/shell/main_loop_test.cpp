@@ -1,0 +1,189 @@
+// The program's loops driven end to end on the headless backend.
+#include <gtest/gtest.h>
+
+#include "game_fixture.hpp"
+#include "shell/audio.hpp"
+
+namespace qx::testing {
+namespace {
+
+constexpr int kLogoSkipAt = 3;
+
+class MainLoopTest : public GameFixture {
+ protected:
+  bool inTitle() const { return countLoads("titleback.bmp") > 0; }
+  bool inStage() const { return gGame.stage > 0 && gGame.stageAssetsLoaded; }
+};
+
+TEST_F(MainLoopTest, LogoThenTitleThenEscapeEndsTheProgramAndKeepsTheOptions) {
+  bool escaped = false;
+  everyPresent([&](int64_t n) {
+    if (n == kLogoSkipAt) tapKey(kKeyReturn);
+    if (inTitle() && !escaped && n > kLogoSkipAt + 40) {
+      tapKey(kKeyEscape);
+      escaped = true;
+    }
+    ASSERT_LT(n, 2000) << "the loops never ended";
+  });
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(countLoads("logo.bmp"), 1);
+  EXPECT_EQ(countLoads("titleback.bmp"), 1);
+  EXPECT_FALSE(kit.started);
+  EXPECT_TRUE(fileExists(user_ / "Option/screen.dat"));
+  EXPECT_TRUE(fileExists(user_ / "Option/confKey8.dat"));
+}
+
+TEST_F(MainLoopTest, KitThatDoesNotStartEndsWithMinusOne) {
+  kit.failStart = true;
+  EXPECT_EQ(runGame(), -1);
+}
+
+TEST_F(MainLoopTest, WindowClosedDuringPlayUnwindsEveryLoop) {
+  bool confirmed = false;
+  int stageFrames = 0;
+  everyPresent([&](int64_t n) {
+    if (n == kLogoSkipAt) tapKey(kKeyReturn);
+    if (inTitle() && !confirmed && n > kLogoSkipAt + 40) {
+      tapKey(kKeyReturn);
+      confirmed = true;
+    }
+    if (inStage() && ++stageFrames == 10) kit.windowClosed = true;
+    ASSERT_LT(n, 2000) << "the loops never ended";
+  });
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_EQ(stageFrames, 10);
+  EXPECT_EQ(gGame.stage, 0);
+  EXPECT_FALSE(gGame.keepRunning);
+  EXPECT_TRUE(fileExists(user_ / "Option/volumese.dat"));
+}
+
+TEST_F(MainLoopTest, GraphicsRestartRebuildsAndReopensWithoutTheLogo) {
+  bool requested = false, escaped = false;
+  everyPresent([&](int64_t n) {
+    if (n == kLogoSkipAt) tapKey(kKeyReturn);
+    if (inTitle() && !requested && n > kLogoSkipAt + 40) {
+      gGame.graphicsRestart = 1;
+      requested = true;
+    }
+    if (countLoads("titleback.bmp") == 2 && !escaped) {
+      EXPECT_EQ(gGame.graphicsRestart, 0) << "the title menu clears the restart";
+      tapKey(kKeyEscape);
+      escaped = true;
+    }
+    ASSERT_LT(n, 2000) << "the loops never ended";
+  });
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(countLoads("logo.bmp"), 1) << "the logo is skipped after a graphics restart";
+  EXPECT_EQ(countLoads("titleback.bmp"), 2);
+}
+
+TEST_F(MainLoopTest, MissingStageMapEndsTheProgramAsIfQuit) {
+  std::filesystem::remove(content_ / "data_noenc/map/stage01/map.fmf");
+  bool confirmed = false;
+  everyPresent([&](int64_t n) {
+    if (n == kLogoSkipAt) tapKey(kKeyReturn);
+    if (inTitle() && !confirmed && n > kLogoSkipAt + 40) {
+      tapKey(kKeyReturn);
+      confirmed = true;
+    }
+    ASSERT_LT(n, 2000) << "the loops never ended";
+  });
+  EXPECT_EQ(runGame(), 0);
+  EXPECT_FALSE(gGame.keepRunning);
+  EXPECT_TRUE(fileExists(user_ / "Option/screen.dat"));
+}
+
+// --- the pause key -------------------------------------------------------
+
+struct PauseCase {
+  const char* name;
+  int16_t playMode;
+  int16_t forceStage;        // 0: leave the stage alone
+  int32_t stageEndCounter;
+  bool expectPaused;
+};
+
+class PauseRulesTest : public GameFixture, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseRulesTest, PauseKeyTogglesOnlyWhereAllowed) {
+  const PauseCase& c = GetParam();
+  constexpr int kPressAt = 20;
+  bool pausedSeen = false;
+  int32_t frameAtPress = 0, frameLater = 0;
+  everyPresent([&](int64_t n) {
+    if (n == kPressAt - 1) {
+      if (c.forceStage) gGame.stage = c.forceStage;
+      gGame.stageEndCounter = c.stageEndCounter;
+      tapKey(kKeyEscape);
+      kit.pad.bits = 1u << gPadConfig.pause;  // the pause button as well
+    }
+    if (n == kPressAt) {
+      kit.pad.bits = 0;
+      frameAtPress = gGame.stageFrame;
+      pausedSeen = gGame.paused;
+    }
+    if (n == kPressAt + 5) frameLater = gGame.stageFrame;
+    if (n == kPressAt + 6) kit.windowClosed = true;
+  });
+  RunStart start;
+  start.playMode = c.playMode;
+  EXPECT_EQ(runSingleRun(start), 0);
+  EXPECT_EQ(pausedSeen, c.expectPaused);
+  if (c.expectPaused)
+    EXPECT_EQ(frameLater, frameAtPress) << "a paused game does not advance";
+  else
+    EXPECT_EQ(frameLater, frameAtPress + 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PauseRulesTest,
+    ::testing::Values(PauseCase{"Normal", kPlayNormal, 0, 0, true},
+                      PauseCase{"StageClearing", kPlayNormal, 0, 99992, false},
+                      PauseCase{"JustBeforeLockout", kPlayNormal, 0, 99991, true},
+                      PauseCase{"StageThree", kPlayNormal, 3, 0, false},
+                      PauseCase{"Replay", kPlayReplay, 0, 0, false}),
+    [](const ::testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
+
+// --- stage clear -----------------------------------------------------------
+
+class StageClearTest : public GameFixture {};
+
+TEST_F(StageClearTest, ClearingStageOneLoadsStageTwoAndStageTwoEndsTheRun) {
+  int32_t endReasonSeen = kEndNone;
+  int16_t clearedBeforeTwo = -1;
+  int stageTwoFrames = 0;
+  everyPresent([&](int64_t n) {
+    if (gGame.stage == 1 && n == 10) gGame.stageEndCounter = 100000;
+    if (gGame.stage == 2 && gGame.stageAssetsLoaded) {
+      if (clearedBeforeTwo < 0) clearedBeforeTwo = gGame.lastClearedStage;
+      if (++stageTwoFrames == 10) gGame.stageEndCounter = 100000;
+    }
+    if (gGame.leaveStage && gGame.endReason != kEndNone) endReasonSeen = gGame.endReason;
+    ASSERT_LT(n, 2000);
+  });
+  EXPECT_EQ(runSingleRun(RunStart{}), 0);
+  EXPECT_EQ(clearedBeforeTwo, 1);
+  EXPECT_EQ(endReasonSeen, kEndRunComplete);
+  EXPECT_EQ(gShip.recoverCredits, 2);
+  EXPECT_EQ(gGame.stage, 0);
+}
+
+TEST_F(StageClearTest, QuitKeyInTheClearingFrameReturnsWithoutAdvancing) {
+  everyPresent([&](int64_t n) {
+    if (n == 9) {
+      // The next frame counts the clear up to 100000 and sees the quit key.
+      gGame.stageEndSeq = 1000;
+      gGame.stageEndCounter = 99999;
+      tapKey(gKeyConfig.reset);
+    }
+    ASSERT_LT(n, 2000);
+  });
+  EXPECT_EQ(runSingleRun(RunStart{}), 0);
+  EXPECT_EQ(gGame.lastClearedStage, 0);
+  EXPECT_EQ(gGame.stage, 0);
+}
+
+}  // namespace
+}  // namespace qx::testing
