@@ -1,9 +1,5 @@
 #include "art/catalogue.hpp"
 namespace forge::art {
-void addBulletArt(Catalogue&) {}
-void addAircraftArt(Catalogue&) {}
-void addGroundArt(Catalogue&) {}
-void addPartArt(Catalogue&) {}
 void addStage1Art(Catalogue&) {}
 void addStage2Art(Catalogue&) {}
 void addEffectArt(Catalogue&) {}
