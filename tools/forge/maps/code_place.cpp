@@ -124,6 +124,11 @@ class Placer {
       }
       if (r->column <= lastColumn || r->column < 1)
         fail(r->pos, "restart " + std::to_string(k) + " must lie beyond restart " + std::to_string(k - 1));
+      // A restart takes its scroll speed from a speed code in its own
+      // column; without one it would keep whatever speed the death left.
+      if (speedAt[r->column] == 0)
+        fail(r->pos, "restart " + std::to_string(k) + " needs a speed code in its column " +
+                         std::to_string(r->column));
       lastColumn = r->column;
     }
     int first[2] = {-1, -1}, end[2] = {-1, -1};

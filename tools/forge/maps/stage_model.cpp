@@ -88,11 +88,22 @@ bool layPath(const PathDef& path, int pathIndex, StageModel* m, Diagnostics* dia
   }
   for (size_t k = 0; k < steps.size(); ++k) {
     size_t i = m->index(steps[k].at.col, steps[k].at.row);
-    // The first path through a cell keeps it: a side road that ends on a
-    // main road hands its vehicles over to the main road's direction.
+    bool last = k + 1 == steps.size();
     if (m->wayOwner[i] < 0) {
       m->wayOwner[i] = pathIndex;
       m->wayCode[i] = steps[k].code;
+      m->wayEnds[i] = last;
+    } else if (m->wayOwner[i] != pathIndex && !last) {
+      // A path that ends on another hands its vehicles over to it; where
+      // two pass through each other the cell keeps no direction, so that
+      // traffic on both goes straight on.
+      if (m->wayEnds[i]) {
+        m->wayOwner[i] = pathIndex;
+        m->wayCode[i] = steps[k].code;
+        m->wayEnds[i] = 0;
+      } else if (m->wayCode[i] != steps[k].code) {
+        m->wayCode[i] = 0;
+      }
     }
     if (!path.drawn) continue;
     m->roadDrawn[i] = 1;
@@ -117,6 +128,7 @@ bool buildStageModel(const StageSource& src, StageModel* m, Diagnostics* diag) {
   m->roadLinks.assign(n, 0);
   m->roadDrawn.assign(n, 0);
   m->wayOwner.assign(n, -1);
+  m->wayEnds.assign(n, 0);
   for (const GroundOp& op : src.grounds)
     forEachCell(op.shape, m->width, m->height, [&](int c, int r) { m->ground[m->index(c, r)] = op.material; });
   for (const SolidOp& op : src.solids)

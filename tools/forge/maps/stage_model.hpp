@@ -22,10 +22,11 @@ struct StageModel {
   int height = 0;
   std::vector<Ground> ground;
   std::vector<Solid> solid;
-  std::vector<int16_t> wayCode;      // 47..63 road/lane direction, 0 none
+  std::vector<int16_t> wayCode;      // 47..63 road/lane direction, 0 none or a crossing
   std::vector<uint8_t> roadLinks;    // drawn road connections (kNorth...)
   std::vector<uint8_t> roadDrawn;    // 1 = a road is drawn in this cell
   std::vector<int> wayOwner;         // index of the path that coded the cell, -1
+  std::vector<uint8_t> wayEnds;      // 1 = the cell is its owner path's last cell
 
   size_t index(int col, int row) const { return static_cast<size_t>(row) * width + col; }
   bool inside(int col, int row) const { return col >= 0 && col < width && row >= 0 && row < height; }
