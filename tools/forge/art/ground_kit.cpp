@@ -58,10 +58,7 @@ void trackStrip(cairo_t* cr, double len, double wid, double phase) {
 }
 
 void gunTurret(cairo_t* cr, double r, int barrels, double barrelLen, Col c, double recoil) {
-  cairo_save(cr);
-  cairo_translate(cr, -recoil, 0);
   turret(cr, r, r + barrelLen - recoil, std::max(2.5, r * 0.28), barrels, c, r * 0.45);
-  cairo_restore(cr);
   // Commander hatch lit from the upper right.
   circlePath(cr, -r * 0.35, -r * 0.35, r * 0.22);
   litFill(cr, c.shade(0.9), r * 0.3, 0.8);
