@@ -2,13 +2,16 @@
 
 namespace qx {
 
-DrawOrder gDrawOrder;
+ChipSheets gChipSheets;
+FarSheets gFarSheets;
 
-// The map layers arrive with the stage world.
 void drawFarLayer(int) {}
 void drawMapLayer(int) {}
 void drawShadowPass(int, int, int) {}
+void loadChipSheets(int) {}
 void unloadChipSheets() {}
+void loadFarImages(int) {}
 void unloadFarImages() {}
+void releaseShadowSurface() {}
 
 }  // namespace qx

@@ -3,24 +3,44 @@
 
 #include <cstdint>
 
+#include "platform/platform.hpp"
+
+#include "world/scroll.hpp"
+
 namespace qx {
 
 enum FarLayerId : int { kFarA = 0, kFarB = 1 };
 enum MapLayerId : int { kMapBack = 0, kMapShadow = 1, kMapTerrain = 2 };
 enum ShadowPassId : int { kShadowGround = 0, kShadowHigh = 1 };
 
-// Switches set by particular stage kinds and cleared at every stage load and
-// restart point.
-struct DrawOrder {
-  uint8_t backLayerFirst = 0;
-  uint8_t topEnemiesOverPlayer = 0;
+// Chip sheets of the loaded chip set: back (haikei) and terrain (chikei).
+struct ChipSheets {
+  Handle back[512] = {};
+  Handle terrain[512] = {};
+  uint8_t loaded = 0;
 };
-extern DrawOrder gDrawOrder;
+// Far pattern sheets of the loaded far set: layer A and layer B.
+struct FarSheets {
+  Handle a[256] = {};
+  Handle b[256] = {};
+  int16_t bCount = 0;
+  uint8_t loaded = 0;
+};
+extern ChipSheets gChipSheets;
+extern FarSheets gFarSheets;
 
 void drawFarLayer(int layer);
 void drawMapLayer(int layer);
+// which: kShadowGround or kShadowHigh; enemy slots first..end-1.
 void drawShadowPass(int which, int first, int end);
+
+// Loads both sheets of chip set n (no-op below 1).
+void loadChipSheets(int set);
 void unloadChipSheets();
+// Loads the far images of set 6 or 7 unless one is loaded or set < 1.
+void loadFarImages(int set);
 void unloadFarImages();
+// The kept off-screen shadow image goes with the canvases.
+void releaseShadowSurface();
 
 }  // namespace qx

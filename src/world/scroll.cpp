@@ -3,9 +3,14 @@
 #include "combat/ship.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
-#include "world/backgrounds.hpp"
 
 namespace qx {
+
+Scroll gScroll;
+FarBackground gFar;
+Shadows gShadows;
+ChipAnim gChipAnim;
+DrawOrder gDrawOrder;
 
 void startAtCheckpoint() {
   resetPools();
@@ -17,5 +22,7 @@ void startAtCheckpoint() {
 }
 
 void scrollStep() { updateMusic(); }
+bool scrollInLoop() { return false; }
+void digestWorld(Digest&) {}
 
 }  // namespace qx
