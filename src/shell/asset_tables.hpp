@@ -16,34 +16,58 @@ struct ImageSpec {
   int count, cols, rows, cellW, cellH;
 };
 
+// Rows are indexed by the kind that draws them; a handle that is 0 (not
+// loaded, or the file is missing) draws nothing.
 struct ImageTables {
-  Handle enemy[35][16] = {};
-  Handle part[35][16] = {};
-  Handle bullet[25][16] = {};
-  Handle missile[2][8] = {};
-  Handle effect[33][12] = {};
-  Handle font[4][96] = {};
-  Handle ship[9] = {};
-  Handle pod[3][4] = {};
+  // --- standard and stage enemy sets -------------------------------------
+  Handle enemy[35][16] = {};   // enemy kind x cell; row 22 holds the wrecks
+  Handle part[35][16] = {};    // part kind x cell
+  Handle bullet[25][16] = {};  // bullet kind: 0..3 muzzle, 4..7 flight, 8..11 vanish, 12..15 tail
+  Handle bulletBeam[2] = {};   // stretched enemy beam: 0 real beam, 1 warning line
+  Handle missile[2][8] = {};   // enemy missile kind x cell
+
+  // --- common set -----------------------------------------------------------
+  Handle effect[33][12] = {};  // effect kind x frame; row 30 (dust) comes with the stage
+  Handle font[4][96] = {};     // FontIndex x character cell
+  Handle ship[9] = {};         // roll / 5
+  Handle pod[3][4] = {};       // weapon kind x cell
   Handle shipFlame[12] = {};
+  // Player shots, one row per shot kind. Kinds 3, 4 and 7 are never fired;
+  // their rows hold the spare cuts of the weapon sheets (a second copy of
+  // the main shot, its spark cells, and the homing sheet cut at 40 x 40).
+  Handle shot[12][12] = {};
+  Handle shotBeam[2] = {};      // stretched GREEN beam, BLUE laser
+  Handle weaponBlast[4] = {};   // "data/weapon/exp03.bmp"
+  Handle weaponFire[8] = {};    // "data/weapon/fire.bmp"
+  Handle weaponBlade[6] = {};   // "data/weapon/bladeR.bmp"
+  Handle infoPlate[7][2] = {};  // popup kind: levels 1..5, 5000 pts, 100 pts
+  Handle item[10][4] = {};      // item type x cell
+  // Ground-mark type x cell: 0..2 the three crater sheets, then one picture
+  // each: 3 "zangai03", 4 "zangai04", 5 the ship's wreck, 6 "kabe40",
+  // 7 "kabe80"; type 8 has no picture.
+  Handle groundMark[9][4] = {};
   Handle sidePanel = 0, cursor = 0, livesIcon = 0, bombIcon = 0;
-  Handle shadowSheet[256] = {};
-  // Further tables (weapons, info plates, items, ground marks) are declared
-  // with the files that draw them and listed in the manifest below.
+  Handle shadowSheet[256] = {};  // map shadow chips
 };
 
 extern ImageTables gImages;
 
+// Graphics start / shutdown.
 void loadCommonGraphics();
 void unloadCommonGraphics();
+// Set 0 for stages up to 6, set 1 above; the pictures every stage shares
+// come with the first set and leave with unloadStandardSet.
 void loadStandardSet(int stage);
 void unloadStandardSet();
+// The stage's own enemies, bullets and dust. Loading the set that is
+// already loaded does nothing; unloading with nothing loaded does nothing.
 void loadStageGraphics(int stage);
 void unloadStageGraphics();
 bool stageGraphicsLoaded();
 
 // Every image file a run of stages 1 and 2 loads, with its grid; the
-// content check walks it.
+// content check walks it. A file cut twice appears once, with its largest
+// grid (the smaller cut reads from the same picture).
 std::vector<ImageSpec> imageManifest();
 // Every sound effect and music file a run of stages 1 and 2 loads.
 std::vector<const char*> soundManifest();
