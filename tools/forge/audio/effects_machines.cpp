@@ -1,0 +1,152 @@
+// Walkers, collapsing walls and the stage 1 and 2 bosses.
+#include "effects.hpp"
+#include "sfx_kit.hpp"
+
+namespace forge::audio {
+
+namespace {
+
+// Servo whine of a leg lifting, with a puff of hydraulics.
+Buffer servo(double length, double f0, double f1, uint32_t seed, double hiss) {
+  Buffer b = makeBuffer(length);
+  Tone whine{Wave::Square, f0, f1, length, 0.03, length * 0.5};
+  whine.cutoff = 1400.0;
+  whine.vibratoHz = 40.0;
+  whine.vibratoSemis = 0.15;
+  addTone(b, 0.0, whine, 0.45f);
+  Tone body{Wave::Saw, f0 * 0.5, f1 * 0.5, length, 0.03, length * 0.5};
+  body.cutoff = 700.0;
+  addTone(b, 0.0, body, 0.4f);
+  Noise puff;
+  puff.seed = seed;
+  puff.filter = NoiseFilter::Band;
+  puff.cut0 = 3000.0;
+  puff.cut1 = 1500.0;
+  puff.q = 1.0;
+  puff.length = length;
+  puff.attack = 0.01;
+  puff.tau = length * 0.25;
+  addNoise(b, 0.0, puff, static_cast<float>(hiss));
+  return b;
+}
+
+// Crumbling masonry: a heavy fall, then debris trickling for a while.
+Buffer collapse(double length, uint32_t seed, double subF0, int chunks) {
+  Buffer b = makeBuffer(length);
+  Boom fall;
+  fall.seed = seed;
+  fall.length = length;
+  fall.cut0 = 2500.0;
+  fall.cut1 = 100.0;
+  fall.tau = length * 0.3;
+  fall.subF0 = subF0;
+  fall.subF1 = subF0 * 0.4;
+  fall.subGain = 0.9;
+  fall.subTau = 0.3;
+  fall.crackle = 1.5;
+  addBoom(b, 0.0, fall, 0.7f);
+  Rng rng(seed + 99u);
+  for (int i = 0; i < chunks; ++i) {
+    double at = 0.1 + (length * 0.6) * rng.unit();
+    addThud(b, at, 120.0 + 80.0 * rng.unit(), 50.0, 0.15, 0.35f * (1.0f - static_cast<float>(at / length)));
+  }
+  return b;
+}
+
+}  // namespace
+
+Buffer sfxEnemyWalk0() { return servo(0.25, 240.0, 360.0, 2901, 0.25); }
+Buffer sfxEnemyWalk1() { return servo(0.32, 150.0, 230.0, 3001, 0.35); }
+
+Buffer sfxEnemyStep0() {
+  Buffer b = makeBuffer(0.25);
+  addThud(b, 0.0, 110.0, 45.0, 0.24, 0.9f);
+  Noise scuff;
+  scuff.seed = 3101;
+  scuff.cut0 = 1800.0;
+  scuff.cut1 = 300.0;
+  scuff.length = 0.12;
+  scuff.tau = 0.03;
+  addNoise(b, 0.0, scuff, 0.5f);
+  return b;
+}
+
+Buffer sfxEnemyStep1() {
+  Buffer b = makeBuffer(0.45);
+  addThud(b, 0.0, 90.0, 35.0, 0.4, 0.9f);
+  addClank(b, 0.0, 310.0, 0.06, 3201, 0.5f);
+  return b;
+}
+
+Buffer sfxWallCollapse0() { return collapse(1.2, 3301, 90.0, 4); }
+Buffer sfxWallCollapse1() { return collapse(1.5, 3401, 75.0, 6); }
+Buffer sfxWallCollapse2() { return collapse(2.0, 3501, 60.0, 9); }
+
+Buffer sfxTransform() {
+  // Plates sliding: a servo run, then two clanks as they lock.
+  Buffer b = servo(0.85, 180.0, 260.0, 3601, 0.2);
+  addClank(b, 0.35, 260.0, 0.09, 3602, 0.6f);
+  addClank(b, 0.55, 340.0, 0.08, 3603, 0.5f);
+  addThud(b, 0.35, 140.0, 60.0, 0.2, 0.4f);
+  return b;
+}
+
+Buffer sfxTransform2() {
+  // A heavier lock, then the hiss of pressure let out.
+  Buffer b = makeBuffer(1.1);
+  addClank(b, 0.0, 200.0, 0.12, 3701, 0.7f);
+  addThud(b, 0.0, 110.0, 45.0, 0.3, 0.6f);
+  addClank(b, 0.18, 230.0, 0.1, 3702, 0.5f);
+  Noise vent;
+  vent.seed = 3703;
+  vent.filter = NoiseFilter::High;
+  vent.cut0 = 2500.0;
+  vent.cut1 = 5000.0;
+  vent.length = 0.8;
+  vent.attack = 0.02;
+  vent.tau = 0.3;
+  addNoise(b, 0.3, vent, 0.5f);
+  return b;
+}
+
+Buffer sfxJet() {
+  // Take-off: a turbine whine spooling up over a widening roar.
+  Buffer b = makeBuffer(2.6);
+  Noise roar;
+  roar.seed = 3801;
+  roar.cut0 = 300.0;
+  roar.cut1 = 3500.0;
+  roar.q = 0.8;
+  roar.length = 2.58;
+  roar.attack = 0.6;
+  roar.tau = 1.2;
+  addNoise(b, 0.0, roar, 0.9f);
+  Tone whine{Wave::Saw, 600.0, 2600.0, 2.5, 0.4, 1.2};
+  whine.cutoff = 4000.0;
+  addTone(b, 0.0, whine, 0.15f);
+  Tone whine2{Wave::Sine, 1210.0, 5300.0, 2.5, 0.4, 1.2};
+  addTone(b, 0.0, whine2, 0.1f);
+  addThud(b, 0.5, 70.0, 40.0, 1.5, 0.4f);
+  return b;
+}
+
+Buffer sfxBossWalk() { return servo(0.55, 90.0, 150.0, 3901, 0.5); }
+
+Buffer sfxBossStep() {
+  // The walker boss's foot: a huge low stomp, metal and shaken debris.
+  Buffer b = makeBuffer(0.8);
+  addThud(b, 0.0, 75.0, 28.0, 0.7, 1.0f);
+  addClank(b, 0.0, 150.0, 0.1, 4001, 0.5f);
+  Boom dust;
+  dust.seed = 4002;
+  dust.length = 0.75;
+  dust.cut0 = 1500.0;
+  dust.cut1 = 150.0;
+  dust.tau = 0.15;
+  dust.subGain = 0.0;
+  dust.crackle = 1.0;
+  addBoom(b, 0.01, dust, 0.5f);
+  return b;
+}
+
+}  // namespace forge::audio

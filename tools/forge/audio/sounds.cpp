@@ -1,0 +1,86 @@
+// Every sound effect of the pack: the table of files and the recipe that
+// makes each one.
+#include <cstdio>
+#include <string>
+
+#include "effects.hpp"
+#include "forge.hpp"
+#include "out_file.hpp"
+#include "wav_writer.hpp"
+
+namespace forge::audio {
+
+namespace {
+
+// Repeated sounds (shots, hits, blips) sit lower so they never bury the rest.
+constexpr double kLoud = -3.0;
+constexpr double kMid = -5.0;
+constexpr double kSoft = -8.0;
+
+constexpr EffectDef kEffects[] = {
+    {"data/se/menu/cursor.wav", kMid, sfxCursor},
+    {"data/se/menu/ok.wav", kLoud, sfxOk},
+    {"data/se/menu/cancel.wav", kLoud, sfxCancel},
+    {"data/se/jiki/extend.wav", kLoud, sfxExtend},
+    {"data/se/jiki/powerup.wav", kLoud, sfxPowerUp},
+    {"data/se/jiki/bombitem.wav", kLoud, sfxBombItem},
+    {"data/se/jiki/bonusitem.wav", kMid, sfxBonusItem},
+    {"data/se/jiki/death.wav", kLoud, sfxDeath},
+    {"data/se/jiki/shot_red.wav", kSoft, sfxShotRed},
+    {"data/se/jiki/shot_red_sub.wav", kSoft, sfxShotRedSub},
+    {"data/se/jiki/shot_blue.wav", kSoft, sfxShotBlue},
+    {"data/se/jiki/shot_purple.wav", kSoft, sfxShotPurple},
+    {"data/se/jiki/bomb.wav", kLoud, sfxBomb},
+    {"data/se/hit.wav", kSoft, sfxHit},
+    {"data/se/enemy_death0.wav", kMid, sfxEnemyDeathSmall},
+    {"data/se/enemy_death1.wav", kLoud, sfxEnemyDeathMedium},
+    {"data/se/enemy_death2.wav", kLoud, sfxEnemyDeathLarge},
+    {"data/se/boss_death.wav", kLoud, sfxBossDeath},
+    {"data/se/enemy_shot0.wav", kSoft, sfxEnemyShot0},
+    {"data/se/enemy_shot1.wav", kSoft, sfxEnemyShot1},
+    {"data/se/enemy_shot2.wav", kMid, sfxEnemyShot2},
+    {"data/se/enemy_shot3.wav", kMid, sfxEnemyShot3},
+    {"data/se/missile.wav", kMid, sfxMissile},
+    {"data/se/rail.wav", kMid, sfxRail},
+    {"data/se/napalm_baku.wav", kLoud, sfxNapalm},
+    {"data/se/enemy_charge.wav", kMid, sfxEnemyCharge},
+    {"data/se/enemy_beam0.wav", kMid, sfxEnemyBeam0},
+    {"data/se/enemy_beam1.wav", kMid, sfxEnemyBeam1},
+    {"data/se/enemy_beam2.wav", kMid, sfxEnemyBeam2},
+    {"data/se/enemy_walk0.wav", kMid, sfxEnemyWalk0},
+    {"data/se/enemy_walk1.wav", kMid, sfxEnemyWalk1},
+    {"data/se/enemy_step0.wav", kMid, sfxEnemyStep0},
+    {"data/se/enemy_step1.wav", kMid, sfxEnemyStep1},
+    {"data/se/kabehoukai0.wav", kLoud, sfxWallCollapse0},
+    {"data/se/kabehoukai1.wav", kLoud, sfxWallCollapse1},
+    {"data/se/kabehoukai2.wav", kLoud, sfxWallCollapse2},
+    {"data/se/boss/trans.wav", kLoud, sfxTransform},
+    {"data/se/boss/trans2.wav", kLoud, sfxTransform2},
+    {"data/se/stage01/jet.wav", kLoud, sfxJet},
+    {"data/se/stage02/boss_walk.wav", kMid, sfxBossWalk},
+    {"data/se/stage02/boss_step.wav", kLoud, sfxBossStep},
+};
+
+}  // namespace
+
+std::span<const EffectDef> effectTable() { return kEffects; }
+
+Buffer renderEffect(const EffectDef& def) {
+  Buffer b = def.render();
+  normalizePeak(b, def.peakDb);
+  return b;
+}
+
+}  // namespace forge::audio
+
+namespace forge {
+
+bool buildSounds(const std::string& outRoot) {
+  for (const audio::EffectDef& def : audio::effectTable()) {
+    audio::Buffer samples = audio::renderEffect(def);
+    if (!audio::writeWholeFile(outRoot + "/" + def.path, audio::encodeWav(samples))) return false;
+  }
+  return true;
+}
+
+}  // namespace forge

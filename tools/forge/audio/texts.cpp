@@ -1,0 +1,103 @@
+// The two text files of the pack: the difficulty balance table and the
+// ending's staff roll.
+#include <cstdio>
+#include <string>
+
+#include "forge.hpp"
+#include "out_file.hpp"
+#include "texts.hpp"
+
+namespace forge {
+
+namespace {
+
+constexpr int kBalanceValues = 6;
+constexpr int kDifficulties = 4;
+
+// Per mille, one row per value, columns EASY, NORMAL, HARD, INSANE.
+constexpr int kBalanceDefaults[kBalanceValues][kDifficulties] = {
+    {2050, 1700, 1350, 1000},
+    {1525, 1350, 1175, 1000},
+    {1525, 1350, 1175, 1000},
+    {1525, 1350, 1175, 1000},
+    {550, 700, 850, 1000},
+    {700, 800, 900, 1000},
+};
+
+constexpr const char* kBalanceHeadings[kBalanceValues] = {
+    "[0] fire period factor, level 0",
+    "[1] fire period factor, level 100",
+    "[2] fire period factor, fixed levels",
+    "[3] fire period factor, level 2000 and up",
+    "[4] bullet speed factor, level 0",
+    "[5] bullet speed factor, level 100",
+};
+
+// The roll is drawn in the big font, 16 pixels a character from x 32, so
+// 28 characters fill the width of the upright view.
+constexpr const char* kStaffRoll[] = {
+    "QUILLEX",
+    "",
+    "",
+    "PROGRAMMING",
+    "  THE QUILLEX TEAM",
+    "",
+    "GAME DESIGN",
+    "  THE QUILLEX TEAM",
+    "",
+    "ART",
+    "  THE QUILLEX TEAM",
+    "",
+    "SOUND & MUSIC",
+    "  THE QUILLEX TEAM",
+    "",
+    "STAGE DESIGN",
+    "  THE QUILLEX TEAM",
+    "",
+    "ENEMY DESIGN",
+    "  THE QUILLEX TEAM",
+    "",
+    "TESTING",
+    "  THE QUILLEX TEAM",
+    "",
+    "SPECIAL THANKS",
+    "  EVERYONE WHO PLAYED",
+    "",
+    "",
+    "",
+    "THANK YOU FOR PLAYING",
+};
+
+}  // namespace
+
+std::string balanceText() {
+  std::string text;
+  for (int value = 0; value < kBalanceValues; ++value) {
+    text += kBalanceHeadings[value];
+    text += '\n';
+    for (int d = 0; d < kDifficulties; ++d) {
+      text += std::to_string(kBalanceDefaults[value][d]);
+      text += '\n';
+    }
+    if (value + 1 < kBalanceValues) text += "----\n";
+  }
+  return text;
+}
+
+std::string staffText() {
+  std::string text;
+  for (const char* line : kStaffRoll) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+bool buildTexts(const std::string& outRoot) {
+  auto write = [&](const std::string& rel, const std::string& text) {
+    return audio::writeWholeFile(outRoot + "/" + rel, audio::Bytes(text.begin(), text.end()));
+  };
+  return write("data/balance.txt", balanceText()) && write("data/end/staff.txt", staffText());
+}
+
+}  // namespace forge
