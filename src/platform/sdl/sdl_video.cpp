@@ -65,17 +65,25 @@ bool SdlVideo::setMode(int width, int height) {
   width_ = width;
   height_ = height;
   SDL_SetRenderTarget(renderer_, nullptr);
+  // Shown first: some X servers ignore a move of a window not yet mapped.
+  SDL_ShowWindow(window_);
   if (windowed_) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, width, height);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // Centred by hand: SDL centres on the size it last heard back from X,
+    // which may still be the old one.
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0) {
+      SDL_SetWindowPosition(window_, bounds.x + (bounds.w - width) / 2,
+                            bounds.y + (bounds.h - height) / 2);
+    }
     SDL_ShowCursor(SDL_ENABLE);
   } else {
     SDL_SetWindowSize(window_, width, height);
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(SDL_DISABLE);
   }
-  SDL_ShowWindow(window_);
   SDL_RenderSetLogicalSize(renderer_, width, height);
 
   if (back_) SDL_DestroyTexture(back_);
