@@ -227,6 +227,24 @@ TEST_F(SdlBackendTest, SurfacesAreOpaqueTargets) {
   EXPECT_EQ(at(5, 5), kBlue);
 }
 
+TEST_F(SdlBackendTest, GraphicsRestartRebuildsTheBackBuffer) {
+  const Handle kept = kit.loadImage(writeBmp("kept.bmp", 4, 4, {{0, 0, 4, 4, kRed}}));
+  for (const bool windowed : {false, true}) {
+    kit.setWindowMode(windowed);
+    ASSERT_TRUE(kit.setGraphicsMode(1024, 768, 32, 60));
+    kit.fillRect(0, 0, 1024, 768, kGrey);
+    kit.drawImage(1000, 700, kept, true);
+    kit.swapBuffers();
+    EXPECT_EQ(kit.processMessages(), 0);
+    snapshot(1024, 768);
+    EXPECT_EQ(at(1020, 760), kGrey);
+    EXPECT_EQ(at(1001, 701), kRed);
+    ASSERT_TRUE(kit.setGraphicsMode(640, 480, 32, 60));
+    snapshot();
+    EXPECT_EQ(at(0, 0), 0x000000u) << "a new back buffer starts black";
+  }
+}
+
 TEST_F(SdlBackendTest, SaveBmpWritesTheRectangleWhole) {
   kit.fillRect(0, 0, 640, 480, kGrey);
   kit.fillRect(50, 60, 51, 61, kRed);
