@@ -10,6 +10,10 @@ namespace forge::art {
 
 namespace {
 
+// Broken files are an expected outcome of a read: fail quietly.
+void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quietWarning(png_structp, png_const_charp) {}
+
 struct PngReadGuard {
   png_structp png = nullptr;
   png_infop info = nullptr;
@@ -49,7 +53,7 @@ bool writePng(const std::string& path, const Image& img, bool withAlpha) {
 
 bool readPng(FILE* f, Image& img) {
   PngReadGuard g;
-  g.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  g.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
   if (!g.png) return false;
   g.info = png_create_info_struct(g.png);
   if (!g.info || setjmp(png_jmpbuf(g.png))) return false;
