@@ -34,7 +34,7 @@ bool readWav(const std::vector<uint8_t>& bytes, WavInfo& out, std::string& why) 
       out.bitsPerSample = le16(chunk + 22);
       uint32_t byteRate = le32(chunk + 16);
       uint16_t align = le16(chunk + 20);
-      if (align != out.channels * out.bitsPerSample / 8 || byteRate != out.sampleRate * align) {
+      if (align != out.channels * out.bitsPerSample / 8 || byteRate != static_cast<uint32_t>(out.sampleRate) * align) {
         why = "inconsistent byte rate or block align";
         return false;
       }

@@ -184,12 +184,15 @@ Buffer sfxRail() {
   crack.cut1 = 2000.0;
   crack.length = 0.08;
   crack.tau = 0.02;
-  addNoise(b, 0.0, crack, 0.8f);
-  Tone zing{Wave::Saw, 5200.0, 800.0, 0.5, 0.001, 0.15};
-  zing.cutoff = 8000.0;
-  addTone(b, 0.0, zing, 0.25f);
-  Tone zing2{Wave::Sine, 7800.0, 1200.0, 0.5, 0.001, 0.12};
-  addTone(b, 0.0, zing2, 0.2f);
+  addNoise(b, 0.0, crack, 0.5f);
+  // Sines rather than a saw: a bright saw this high folds back into hash.
+  static constexpr double kZing[] = {1.0, 1.5, 2.02};
+  for (int k = 0; k < 3; ++k) {
+    Tone zing{Wave::Sine, 3600.0 * kZing[k], 700.0 * kZing[k], 0.5, 0.001, 0.16 / (1.0 + k)};
+    zing.vibratoHz = 45.0;
+    zing.vibratoSemis = 0.2;
+    addTone(b, 0.0, zing, 0.45f / (1.0f + k));
+  }
   addThud(b, 0.0, 120.0, 50.0, 0.2, 0.4f);
   return b;
 }

@@ -51,7 +51,7 @@ Buffer sfxCancel() {
 
 Buffer sfxExtend() {
   // A rising major arpeggio and a trilled top note: a life is worth a tune.
-  Buffer b = makeBuffer(1.15);
+  Buffer b = makeBuffer(1.2);
   static constexpr double kNotes[] = {72, 76, 79, 84, 88, 91};
   for (int i = 0; i < 6; ++i) note(b, 0.07 * i, kNotes[i], 0.12, Wave::Square, 0.35f);
   for (int i = 0; i < 8; ++i) note(b, 0.42 + 0.055 * i, (i & 1) ? 100 : 96, 0.06, Wave::Pulse25, 0.3f * (1.0f - i * 0.06f));
@@ -144,8 +144,8 @@ Buffer sfxShotRedSub() {
 Buffer sfxShotBlue() {
   // A zip: two detuned saws falling fast through a resonant band.
   Buffer b = makeBuffer(0.14);
-  Tone a{Wave::Saw, 3000.0, 900.0, 0.13, 0.001, 0.05};
-  Tone c{Wave::Saw, 3090.0, 930.0, 0.13, 0.001, 0.05};
+  Tone a{Wave::Saw, 2000.0, 600.0, 0.13, 0.001, 0.05};
+  Tone c{Wave::Saw, 2060.0, 620.0, 0.13, 0.001, 0.05};
   a.cutoff = c.cutoff = 6000.0;
   addTone(b, 0.0, a, 0.4f);
   addTone(b, 0.0, c, 0.4f);

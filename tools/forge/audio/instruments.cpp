@@ -65,7 +65,6 @@ void renderNote(const Instrument& inst, double midi, double gateSeconds, float v
   Osc osc[3] = {Osc(0.0), Osc(0.31), Osc(0.67)};
   Osc fmMod;
   Osc sub;
-  Osc lfo;
   double detune[3];
   float gainL[3], gainR[3];
   for (int k = 0; k < voices; ++k) {
@@ -81,44 +80,53 @@ void renderNote(const Instrument& inst, double midi, double gateSeconds, float v
   const float subR = static_cast<float>(std::sin(centre) * inst.sub);
   const float level = static_cast<float>(inst.level) * velocity;
   Svf filterL, filterR;
-  for (size_t i = 0; i < total && start + i < out.size(); ++i) {
-    double t = timeAt(static_cast<int>(i));
-    if ((i & 31) == 0) {
-      double cut = inst.cutoff + inst.cutoffEnv * velocity * std::exp(-t / inst.filterTau);
-      cut = std::min(cut, 16000.0);
-      filterL.set(cut, inst.q);
-      filterR.set(cut, inst.q);
-    }
-    double f = hz;
+  // Envelope, vibrato and filter move slowly: work them out once per block
+  // and glide the envelope linearly across it.
+  constexpr size_t kBlock = 32;
+  float envFrom = 0.0f;
+  double freq = hz;
+  for (size_t block = 0; block < total && start + block < out.size(); block += kBlock) {
+    double t = timeAt(static_cast<int>(block));
+    double cut = inst.cutoff + inst.cutoffEnv * velocity * std::exp(-t / inst.filterTau);
+    cut = std::min(cut, 16000.0);
+    filterL.set(cut, inst.q);
+    filterR.set(cut, inst.q);
+    freq = hz;
     if (inst.vibratoSemis > 0.0 && t > inst.vibratoDelay) {
       double depth = inst.vibratoSemis * std::min(1.0, (t - inst.vibratoDelay) / 0.2);
-      f *= std::pow(2.0, lfo.sine(inst.vibratoHz) * depth / 12.0);
+      freq *= std::pow(2.0, std::sin(2.0 * kPi * inst.vibratoHz * (t - inst.vibratoDelay)) * depth / 12.0);
     }
-    float l = 0.0f, r = 0.0f;
-    if (inst.fmIndex > 0.0) {
-      double mod = fmMod.sine(f * inst.fmRatio) * inst.fmIndex * std::exp(-t / inst.fmTau);
-      double p = osc[0].phase();
-      osc[0].sine(f);  // advance the carrier
-      float v = static_cast<float>(std::sin(2.0 * kPi * p + mod));
-      l = v * gainL[0];
-      r = v * gainR[0];
-    } else {
-      for (int k = 0; k < voices; ++k) {
-        float v = osc[k].wave(inst.wave, f * detune[k]);
-        l += v * gainL[k];
-        r += v * gainR[k];
+    const double fmDepth = inst.fmIndex > 0.0 ? inst.fmIndex * std::exp(-t / inst.fmTau) : 0.0;
+    const float envTo = adsr(inst.amp, timeAt(static_cast<int>(block + kBlock)), gateSeconds) * level;
+    const size_t end = std::min({block + kBlock, total, out.size() - start});
+    for (size_t i = block; i < end; ++i) {
+      float l = 0.0f, r = 0.0f;
+      if (inst.fmIndex > 0.0) {
+        double mod = fmMod.sine(freq * inst.fmRatio) * fmDepth;
+        double p = osc[0].phase();
+        osc[0].sine(freq);  // advances the carrier
+        float v = sineOfPhase(p + mod / (2.0 * kPi));
+        l = v * gainL[0];
+        r = v * gainR[0];
+      } else {
+        for (int k = 0; k < voices; ++k) {
+          float v = osc[k].wave(inst.wave, freq * detune[k]);
+          l += v * gainL[k];
+          r += v * gainR[k];
+        }
       }
+      l = filterL.lowpass(l);
+      r = filterR.lowpass(r);
+      if (inst.sub > 0.0) {
+        float s = sub.sine(freq * 0.5);
+        l += s * subL;
+        r += s * subR;
+      }
+      float env = envFrom + (envTo - envFrom) * static_cast<float>(i - block) / kBlock;
+      out.left[start + i] += l * env;
+      out.right[start + i] += r * env;
     }
-    l = filterL.lowpass(l);
-    r = filterR.lowpass(r);
-    if (inst.sub > 0.0) {
-      float s = sub.sine(f * 0.5);
-      l += s * subL;
-      r += s * subR;
-    }
-    float env = adsr(inst.amp, t, gateSeconds) * level;
-    out.left[start + i] += l * env;
-    out.right[start + i] += r * env;
+    envFrom = envTo;
   }
 }
 

@@ -1,6 +1,9 @@
 // Every music track of the pack: render, encode, write.
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "forge.hpp"
 #include "ogg_encoder.hpp"
@@ -15,33 +18,50 @@ namespace {
 // Small pack, still clean: music sits under busy effects anyway.
 constexpr float kVorbisQuality = 0.3f;
 
+// Longest first, so the two workers finish close together.
 constexpr const SongDef* kSongs[] = {
-    &kSongTitle, &kSongStage01, &kSongStage02, &kSongBoss,
-    &kSongBossIntro, &kSongClear, &kSongEnding, &kSongGameOver,
+    &kSongStage01, &kSongEnding, &kSongStage02, &kSongBoss,
+    &kSongTitle, &kSongGameOver, &kSongClear, &kSongBossIntro,
 };
 
 }  // namespace
 
 std::span<const SongDef* const> songTable() { return kSongs; }
 
+bool encodeSong(const SongDef& song, Bytes& ogg, std::string& error) {
+  RenderedSong rendered;
+  if (!renderSong(song, rendered, error)) return false;
+  ogg = encodeOgg(rendered.audio.left, rendered.audio.right, kVorbisQuality, song.serial);
+  if (ogg.empty()) {
+    error = std::string("the Vorbis encoder refused ") + song.path;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace forge::audio
 
 namespace forge {
 
 bool buildMusic(const std::string& outRoot) {
-  for (const audio::SongDef* song : audio::songTable()) {
-    audio::RenderedSong rendered;
-    std::string error;
-    if (!audio::renderSong(*song, rendered, error)) {
-      std::fprintf(stderr, "forge: %s\n", error.c_str());
+  // Songs are independent, so two workers share them; each result depends
+  // only on its song, and files are written in table order afterwards.
+  auto songs = audio::songTable();
+  std::vector<audio::Bytes> encoded(songs.size());
+  std::vector<std::string> errors(songs.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < songs.size(); i = next++) audio::encodeSong(*songs[i], encoded[i], errors[i]);
+  };
+  std::thread helper(work);
+  work();
+  helper.join();
+  for (size_t i = 0; i < songs.size(); ++i) {
+    if (!errors[i].empty()) {
+      std::fprintf(stderr, "forge: %s\n", errors[i].c_str());
       return false;
     }
-    audio::Bytes ogg = audio::encodeOgg(rendered.audio.left, rendered.audio.right, audio::kVorbisQuality, song->serial);
-    if (ogg.empty()) {
-      std::fprintf(stderr, "forge: the Vorbis encoder refused %s\n", song->path);
-      return false;
-    }
-    if (!audio::writeWholeFile(outRoot + "/" + song->path, ogg)) return false;
+    if (!audio::writeWholeFile(outRoot + "/" + songs[i]->path, encoded[i])) return false;
   }
   return true;
 }

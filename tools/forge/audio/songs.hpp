@@ -15,6 +15,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace forge::audio {
 
@@ -43,6 +45,10 @@ struct SongDef {
 
 // Every track of the pack, in the order they are built.
 std::span<const SongDef* const> songTable();
+
+using Bytes = std::vector<unsigned char>;
+// Renders one song and encodes it; false with a message on bad song text.
+bool encodeSong(const SongDef& song, Bytes& ogg, std::string& error);
 
 // The parts of the table, one file each.
 extern const SongDef kSongStage01;

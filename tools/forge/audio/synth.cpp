@@ -43,7 +43,31 @@ double Osc::step(double freq) {
   return p;
 }
 
-float Osc::sine(double freq) { return static_cast<float>(std::sin(2.0 * kPi * step(freq))); }
+namespace {
+
+// Interpolated table: std::sin per sample was the synth's largest cost.
+constexpr int kSineSize = 4096;
+
+const float* sineTable() {
+  static const std::vector<float> table = [] {
+    std::vector<float> t(kSineSize + 1);
+    for (int i = 0; i <= kSineSize; ++i) t[i] = static_cast<float>(std::sin(2.0 * kPi * i / kSineSize));
+    return t;
+  }();
+  return table.data();
+}
+
+}  // namespace
+
+float sineOfPhase(double cycles) {
+  static const float* table = sineTable();
+  double x = (cycles - std::floor(cycles)) * kSineSize;
+  int i = static_cast<int>(x);
+  float frac = static_cast<float>(x - i);
+  return table[i] + (table[i + 1] - table[i]) * frac;
+}
+
+float Osc::sine(double freq) { return sineOfPhase(step(freq)); }
 
 float Osc::triangle(double freq) {
   double p = step(freq);

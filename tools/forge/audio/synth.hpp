@@ -25,6 +25,9 @@ class Rng {
   uint32_t state_;
 };
 
+// sin(2 pi cycles) from a table, for oscillators.
+float sineOfPhase(double cycles);
+
 enum class Wave { Sine, Triangle, Saw, Square, Pulse25, Pulse12 };
 
 // Phase accumulator in cycles; saw and square are polyBLEP-corrected so high
