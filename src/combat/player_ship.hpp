@@ -6,6 +6,15 @@
 
 namespace qx {
 
+// Field bounds: the ship's centre never leaves x -304..304, y -384..384
+// with the start half extents.
+constexpr double kFieldHalfWidth = 320.0;
+constexpr double kFieldHalfHeight = 400.0;
+
+// The ten firing cooldowns, five pairs in a row. The first of pair k is the
+// one tested before weapon kind k fires.
+constexpr int kCooldownCount = 10;
+
 struct PlayerShip {
   double x = 0.0, y = 0.0;
   int16_t centreOffsetX = 0, centreOffsetY = 0;
@@ -33,12 +42,32 @@ struct PlayerShip {
   double podX[2] = {0.0, 0.0}, podY[2] = {0.0, 0.0};
   int16_t podFlash[2] = {0, 0};
 
-  // Firing state of the weapons
-  int32_t shotHold = 0;
-  int32_t beamCharge[2] = {0, 0};
-  int32_t laserCharge[2] = {0, 0};
+  // Firing state of the weapons.
+  int16_t shotHold = 0;
+  // Pairs: (main, missile), (beam, spare), (spare, spare), (spare, spare),
+  // (bomb, spare). The spares are lowered like the others and never set.
+  int16_t mainCooldown = 0, missileCooldown = 0;
+  int16_t beamCooldown = 0, spareCooldown3 = 0;
+  int16_t spareCooldown4 = 0, spareCooldown5 = 0;
+  int16_t spareCooldown6 = 0, spareCooldown7 = 0;
+  int16_t bombCooldown = 0, spareCooldown9 = 0;
+  int16_t beamCharge[2] = {0, 0};
+  int16_t laserCharge[2] = {0, 0};
+
+  // Cooldown i of the ten, in pair order.
+  int16_t& cooldown(int i) {
+    int16_t* const all[kCooldownCount] = {&mainCooldown,   &missileCooldown, &beamCooldown,
+                                          &spareCooldown3, &spareCooldown4,  &spareCooldown5,
+                                          &spareCooldown6, &spareCooldown7,  &bombCooldown,
+                                          &spareCooldown9};
+    return *all[i];
+  }
 };
 
 extern PlayerShip gShip;
+
+// The hit centre every hit test uses.
+inline double shipCentreX() { return gShip.x + gShip.centreOffsetX; }
+inline double shipCentreY() { return gShip.y + gShip.centreOffsetY; }
 
 }  // namespace qx

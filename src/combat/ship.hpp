@@ -5,12 +5,30 @@
 
 namespace qx {
 
+// 5.2 / 1.41: the speed on each axis of a diagonal move.
+constexpr double kShipSpeed = 5.2;
+constexpr double kShipDiagonalSpeed = kShipSpeed / 1.41;
+// Stage frame from which the ship may move and fire after a (re)start.
+constexpr int32_t kShipControlFrame = 30;
+// Where the ship starts at every restart point.
+constexpr double kShipHomeX = -160.0, kShipHomeY = 0.0;
+
+// Pods, engine flame and ship.
 void drawShip();
-// Movement, pods, death explosions and the view pan.
+// Pods, movement, dying sequence, view pan, then the weapons.
 void updateShip();
-// Roll, engine flame and fade-in.
+// Roll, engine flame and flame strength (after the stage step).
 void animateShip();
 bool shipControllable();
+// The ship's values at a restart point (first start of a stage, respawn).
 void placeShipAtRestartPoint();
+// The one way the ship is lost; ignored while it cannot be hit.
+void killShip();
+
+// Pieces of updateShip, in its order.
+void stepPods();
+void stepShipMovement();
+void stepDyingSequence();
+void stepViewPan();
 
 }  // namespace qx
