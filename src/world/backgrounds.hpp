@@ -40,7 +40,20 @@ void unloadChipSheets();
 // Loads the far images of set 6 or 7 unless one is loaded or set < 1.
 void loadFarImages(int set);
 void unloadFarImages();
-// The kept off-screen shadow image goes with the canvases.
-void releaseShadowSurface();
+
+// Silhouettes inside the shadow passes come from the pools that own the
+// objects; their code installs these. When they are called the brightness
+// is black and alpha blending is set at kShadowStrength.
+constexpr int kShadowStrength = 128;
+struct ShadowPainters {
+  // The ship and its pods at shadow scale and offset; nothing while it
+  // blinks on odd frames or after its death sequence.
+  void (*ship)() = nullptr;
+  // The shadow of one enemy slot and its parts, culled by its own margin.
+  // A high flyer uses Shadows.highAlpha instead of kShadowStrength (and is
+  // skipped while that is below 1), then puts kShadowStrength back.
+  void (*enemy)(int slot, int pass) = nullptr;
+};
+extern ShadowPainters gShadowPainters;
 
 }  // namespace qx

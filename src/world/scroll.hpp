@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.hpp"
+
 namespace qx {
 
 class Digest;
@@ -49,6 +51,9 @@ struct DrawOrder {
   uint8_t topEnemiesOverPlayer = 0;  // enemy layer 5 above the ship
 };
 extern DrawOrder gDrawOrder;
+
+// The stage-clear picture, loaded once at the clear jingle.
+extern Handle gResultImage;
 
 // Places the scroll and the ship at the current restart point and empties
 // every pool.

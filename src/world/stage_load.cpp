@@ -1,7 +1,7 @@
 #include "world/stage_load.hpp"
 
 #include <cstdio>
-#include <fstream>
+#include <string>
 
 #include "combat/player_ship.hpp"
 #include "combat/random.hpp"
@@ -12,6 +12,9 @@
 #include "shell/game_state.hpp"
 #include "shell/input.hpp"
 #include "world/backgrounds.hpp"
+#include "world/fmf_map.hpp"
+#include "world/scroll.hpp"
+#include "world/stage_map.hpp"
 
 namespace qx {
 
@@ -19,15 +22,21 @@ StageStartSnapshot gStageSnapshot;
 
 namespace {
 
-// Until the map grids arrive the stage needs only its map file to exist
-// and be readable; the scroll and the spawns read nothing from it yet.
-bool stageMapReadable(int stage) {
-  char rel[64];
-  std::snprintf(rel, sizeof rel, "data_noenc/map/stage%02d/map.fmf", stage);
-  std::ifstream in(contentPath(rel), std::ios::binary);
-  char magic[4];
-  return in && in.read(magic, 4);
-}
+// Far set, parallax divisors and whether the far layers show at start.
+struct FarSetRow {
+  int16_t farSet, divisorA, divisorB;
+  uint8_t visible;
+};
+constexpr FarSetRow kNoFarSet = {-1, 8, 6, 0};
+constexpr FarSetRow kFarSets[12] = {
+    kNoFarSet, kNoFarSet, kNoFarSet, kNoFarSet, kNoFarSet, kNoFarSet,  // 0-5
+    {6, 8, 6, 0},                                                      // 6
+    {7, 6, 3, 1}, {7, 6, 3, 1},                                        // 7, 8
+    kNoFarSet,                                                         // 9
+    {7, 6, 3, 1}, {7, 6, 3, 1},                                        // 10, 11
+};
+
+constexpr int kLastRecordStage = 2;
 
 void copyShipToSnapshot() {
   StageStartSnapshot& s = gStageSnapshot;
@@ -65,6 +74,57 @@ void copySnapshotToShip() {
   gGame.rank = s.rank;
 }
 
+void raiseStartRecord(int stage) {
+  const bool live = gGame.playMode == kPlayNormal || gGame.playMode == kPlayUnrecorded;
+  if (!live || gGame.practice || stage > kLastRecordStage) return;
+  int16_t& record = gRecords.startStage[gGame.difficulty & 3];
+  if (stage > record) record = static_cast<int16_t>(stage);
+}
+
+std::string stageFile(const char* pattern, int number) {
+  char rel[64];
+  std::snprintf(rel, sizeof rel, pattern, number);
+  return contentPath(rel);
+}
+
+// Both map files share one reader so at most one is held at a time.
+FmfMap gMapFile;
+
+bool readFarMap(int farSet) {
+  if (!gMapFile.load(stageFile("data_noenc/map/stage%02d/mapbg.fmf", farSet).c_str())) return false;
+  const bool fits = fitsFarMap(gMapFile);
+  if (fits) decodeFarMap(gMapFile);
+  gMapFile.release();
+  return fits;
+}
+
+void resetStageState() {
+  StageMap& m = gStageMap;
+  m.width = static_cast<int16_t>(gMapFile.width());
+  m.height = static_cast<int16_t>(gMapFile.height());
+  resetStageMap();
+  gDrawOrder = DrawOrder{};
+  if (gGame.continueAtCheckpoint)
+    gGame.stageFrame = 8;
+  else
+    gScroll.checkpoint = 0;
+  gScroll.speed = -1.0;
+  gScroll.targetSpeed = -1.0;
+  gScroll.speedStep = 0.1;
+  gGame.continueAtCheckpoint = 0;
+}
+
+void loadStageAssets(int stage) {
+  StageSets& sets = gStageSets;
+  if (sets.farSet < 1 || sets.farSet != sets.loadedFarSet) unloadFarImages();
+  loadFarImages(sets.farSet);
+  if (sets.chipSet < 1 || sets.chipSet != sets.loadedChipSet) unloadChipSheets();
+  if (!gChipSheets.loaded && sets.chipSet >= 1) loadChipSheets(sets.chipSet);
+  loadStandardSet(stage);
+  loadStageGraphics(stage);
+  loadStageSounds(stage);
+}
+
 }  // namespace
 
 void snapshotPlayerForStage() {
@@ -81,32 +141,39 @@ void snapshotPlayerForStage() {
 
 bool loadStage() {
   stopMusic();
-  if (gGame.stage == 1) {
+  const int stage = gGame.stage;
+  if (stage == 1) {
     if (gGame.playMode == kPlayNormal) startRecording();
     seedRandom(1);
   }
   snapshotPlayerForStage();
 
-  const int stage = gGame.stage;
-  if ((gGame.playMode == kPlayNormal || gGame.playMode == kPlayUnrecorded) && !gGame.practice &&
-      stage <= 2) {
-    int16_t& record = gRecords.startStage[gGame.difficulty & 3];
-    if (stage > record) record = static_cast<int16_t>(stage);
+  const FarSetRow& far = (stage >= 0 && stage <= 11) ? kFarSets[stage] : kNoFarSet;
+  gStageSets.farSet = far.farSet;
+  gFar.divisor[0] = far.divisorA;
+  gFar.divisor[1] = far.divisorB;
+  gFar.visible = far.visible;
+
+  raiseStartRecord(stage);
+
+  if (gStageSets.farSet >= 1 && !readFarMap(gStageSets.farSet)) return false;
+
+  if (!gMapFile.load(stageFile("data_noenc/map/stage%02d/map.fmf", stage).c_str())) return false;
+  // The grids have no room for a larger map; refuse it like a broken file.
+  if (!fitsStageMap(gMapFile)) {
+    gMapFile.release();
+    return false;
   }
+  resetStageState();
+  decodeStageMap(gMapFile);
+  gMapFile.release();
 
-  if (!stageMapReadable(stage)) return false;
+  gStageSets.chipSet = static_cast<int16_t>(selectChipSet(stage));
+  gStageSets.musicSet = static_cast<int16_t>(stage >= 1 && stage <= 11 ? stage : -1);
 
-  gDrawOrder = DrawOrder{};
-  if (gGame.continueAtCheckpoint) gGame.stageFrame = 8;
-  gGame.continueAtCheckpoint = 0;
-
-  if (!gGame.restartStage) {
-    loadStandardSet(stage);
-    loadStageGraphics(stage);
-    loadStageSounds(stage);
-  }
-  if (stage >= 1 && stage <= 11) {
-    loadMusicSet(stage);
+  if (!gGame.restartStage) loadStageAssets(stage);
+  if (gStageSets.musicSet >= 1) {
+    loadMusicSet(gStageSets.musicSet);
     playTrack(0);
   }
 

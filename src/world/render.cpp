@@ -1,0 +1,60 @@
+#include "world/render.hpp"
+
+#include <cstdint>
+
+namespace qx {
+
+int32_t truncInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return INT32_MAX;
+  if (v <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
+double drawRadians(int32_t angle) {
+  int32_t a = angle % 1024;
+  if (a < 0) a += 1024;
+  return a * kRadiansPerAngleStep;
+}
+
+bool onScreen(double x, double y, int32_t margin) {
+  if (margin < 0) return true;
+  const int64_t m = margin;
+  const int64_t sx = truncInt(toCanvasX(x));
+  const int64_t sy = truncInt(toCanvasY(y));
+  return sx >= -m && sx <= 640 + m && sy >= -m && sy <= 480 + m;
+}
+
+bool outsideField(double x, double y, double marginX, double marginY) {
+  if (marginX < 0.0) return false;
+  if (marginY < 0.0) marginY = marginX;
+  return x < -320.0 - marginX || x > 320.0 + marginX || y < -400.0 - marginY ||
+         y > 400.0 + marginY;
+}
+
+void beginRecordStyle(const RecordStyle& style) {
+  PlatformLayer& kit = platform();
+  if (style.blendMode == kRecordAdditive)
+    kit.setBlend(Blend::Add, style.alpha);
+  else if (style.blendMode == kRecordAlpha)
+    kit.setBlend(Blend::Alpha, style.alpha);
+  if (style.brightness < 255) kit.setBrightness(style.brightness, style.brightness, style.brightness);
+}
+
+void endRecordStyle(const RecordStyle& style) {
+  PlatformLayer& kit = platform();
+  if (style.blendMode != kRecordNormal) kit.setBlend(Blend::None, 255);
+  if (style.brightness < 255) kit.setBrightness(255, 255, 255);
+}
+
+void drawCentred(double x, double y, Handle h, double scale, int32_t angle, bool flipX) {
+  if (h == 0) return;
+  platform().drawRotated(toCanvasX(x), toCanvasY(y), scale, drawRadians(angle), h, true, flipX);
+}
+
+void drawCentredPlain(double x, double y, Handle h) {
+  if (h == 0) return;
+  platform().drawRotated(toCanvasX(x), toCanvasY(y), 1.0, 0.0, h, true, false);
+}
+
+}  // namespace qx
