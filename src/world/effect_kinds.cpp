@@ -9,6 +9,7 @@
 #include "shell/presentation.hpp"
 #include "world/effect_kinds.hpp"
 #include "world/effects.hpp"
+#include "world/render.hpp"
 #include "world/scroll.hpp"
 
 namespace qx {
@@ -112,7 +113,7 @@ double scrollSpeed() { return gScroll.speed; }
 
 void freeSlot(EffectRecord& e) { e.state = kEffectFree; }
 
-int16_t wrapAngle(double a) { return normaliseAngle(static_cast<int16_t>(truncateToInt(a))); }
+int16_t wrapAngle(double a) { return normaliseAngle(static_cast<int16_t>(truncInt(a))); }
 
 void setUp(EffectRecord& e, int slot) {
   const KindLook& look = kKinds[e.kind];
@@ -247,7 +248,7 @@ void setUpRing(EffectRecord& e) {
 }
 
 void stepRing(EffectRecord& e) {
-  e.margin = static_cast<int16_t>(truncateToInt(e.scale * kRingMarginPerScale));
+  e.margin = static_cast<int16_t>(truncInt(e.scale * kRingMarginPerScale));
   if (e.scale < e.aux) {
     e.vy += e.vx;
   } else {
@@ -275,7 +276,7 @@ void setUpRay(EffectRecord& e) {
 }
 
 void stepRay(EffectRecord& e) {
-  e.margin = static_cast<int16_t>(truncateToInt(e.scale * kRayMarginPerScale));
+  e.margin = static_cast<int16_t>(truncInt(e.scale * kRayMarginPerScale));
   const double r = kOrbitRadius * e.scale;
   e.x = polarX(e.vx, r, 0.0, e.rotation);
   e.y = polarY(e.vy, r, 0.0, e.rotation);
@@ -313,10 +314,7 @@ bool dustStage() { return gGame.stage == 2 || gGame.stage == 3; }
 void stepDust(EffectRecord& e) {
   if (e.age % 9 == 0) e.frame += 1;
   if (e.frame > kLastStepFrame) freeSlot(e);
-  const int32_t sx = truncateToInt(e.x + 320 + gGame.shakeX);
-  const int32_t sy = truncateToInt(e.y + 560 + gGame.viewY + gGame.shakeY);
-  if (sx < -kDustMargin || sx > 640 + kDustMargin || sy < -kDustMargin || sy > 480 + kDustMargin)
-    freeSlot(e);
+  if (!onScreen(e.x, e.y, kDustMargin)) freeSlot(e);
   e.x += scrollSpeed();
 }
 

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "combat/angles.hpp"
-#include "platform/platform.hpp"
 #include "shell/asset_tables.hpp"
 #include "shell/digest.hpp"
 #include "shell/game_state.hpp"
 #include "world/effect_kinds.hpp"
+#include "world/render.hpp"
 
 namespace qx {
 
@@ -22,6 +22,7 @@ struct LayerRange {
 constexpr LayerRange kLayerRanges[kEffectLayers] = {{0, 193}, {193, 386}, {386, 579}, {579, 600}};
 
 constexpr int16_t kSpawnMargin = 60;
+constexpr int16_t kEffectFrames = 12;
 constexpr double kDecelDivisor = 32.0;
 
 bool validSlot(int slot) { return slot >= 0 && slot < kEffectSlots; }
@@ -94,20 +95,12 @@ void drawEffect(int slot) {
   if (!validSlot(slot)) return;
   const EffectRecord& e = gEffects[slot];
   if (e.state != kEffectRunning) return;
-  if (e.kind < 0 || e.kind >= kEffectKinds || e.frame < 0 || e.frame >= 12) return;
-  const double cx = e.x + 320 + gGame.shakeX;
-  const double cy = e.y + 560 + gGame.viewY + gGame.shakeY;
-  if (e.margin >= 0) {
-    const int32_t sx = truncateToInt(cx);
-    const int32_t sy = truncateToInt(cy);
-    if (sx < -e.margin || sx > 640 + e.margin) return;
-    if (sy < -e.margin || sy > 480 + e.margin) return;
-  }
-  PlatformLayer& kit = platform();
-  if (e.blend == 1) kit.setBlend(Blend::Add, e.alpha);
-  if (e.blend == 2) kit.setBlend(Blend::Alpha, e.alpha);
-  kit.drawRotated(cx, cy, e.scale, angleToRadians(e.rotation), gImages.effect[e.kind][e.frame], true, false);
-  if (e.blend == 1 || e.blend == 2) kit.setBlend(Blend::None, 0);
+  if (e.kind < 0 || e.kind >= kEffectKinds || e.frame < 0 || e.frame >= kEffectFrames) return;
+  if (!onScreen(e.x, e.y, e.margin)) return;
+  const RecordStyle style{e.blend, e.alpha, 255};
+  beginRecordStyle(style);
+  drawCentred(e.x, e.y, gImages.effect[e.kind][e.frame], e.scale, e.rotation);
+  endRecordStyle(style);
 }
 
 void updateEffectLayer(int layer) {
