@@ -133,8 +133,8 @@ void carryUnlessFixed(EffectRecord& e) {
 void driftAndDecay(EffectRecord& e) {
   e.x += e.vx;
   e.y += e.vy;
-  e.vx = e.speed * CosineTable[e.direction];
-  e.vy = e.speed * SineTable[e.direction];
+  e.vx = e.speed * CosineTable[normaliseAngle(e.direction)];
+  e.vy = e.speed * SineTable[normaliseAngle(e.direction)];
   e.speed = approachF(e.speed, kDriftDecay, 0.0);
 }
 
@@ -146,8 +146,8 @@ void stepBurst(EffectRecord& e, int16_t period) {
   e.x += e.vx;
   e.y += e.vy;
   if (e.decelerating) {
-    e.vx = e.speed * CosineTable[e.direction];
-    e.vy = e.speed * SineTable[e.direction];
+    e.vx = e.speed * CosineTable[normaliseAngle(e.direction)];
+    e.vy = e.speed * SineTable[normaliseAngle(e.direction)];
     if (e.phase == 0) {
       e.speed -= e.decel;
       if (e.speed <= 0.0) {
