@@ -248,6 +248,7 @@ TEST_F(StageCompileTest, BadSourcesNameFileAndLineAndWriteNothing) {
       {{{"stage.txt", "size 10 5\nground lava\n"}}, "stage.txt:2:", "unknown ground \"lava\""},
       {{{"stage.txt", "size 10 5\nterrain hill circle 1 1 2 2\n"}}, "stage.txt:2:", "unknown shape"},
       {{{"stage.txt", "size 10 5\nwall 0 0 5 3\n"}}, "stage.txt:2:", "straight or at 45 degrees"},
+      {{{"stage.txt", "size 10 5\nground water ellipse 5 5 10001 3\n"}}, "stage.txt:2:", "within -10000..10000"},
       {{{"stage.txt", "size 10 5\nroad 0 0, 3 3\n"}}, "stage.txt:2:", "horizontal or vertical"},
       {{{"stage.txt", "size 10 5\nroad 0 0, x 3\n"}}, "stage.txt:2:", "waypoint 2"},
       {{{"stage.txt", "size 10 5\nroad 0 0\n"}}, "stage.txt:2:", "at least two waypoints"},

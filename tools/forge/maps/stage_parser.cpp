@@ -17,6 +17,7 @@ constexpr int kMaxIncludeDepth = 8;
 constexpr int kMaxSpawnCode = 4094;  // chip code + 1 must fit a 16-bit cell
 constexpr int kFarMaxWidth = 32;
 constexpr int kFarMaxHeight = 28;
+constexpr int kShapeLimit = 10000;
 
 struct GroundName {
   const char* name;
@@ -238,9 +239,10 @@ class Parser {
         return false;
       }
     }
-    if (std::abs(v[0]) > 100000 || std::abs(v[1]) > 100000 || std::abs(v[2]) > 100000 ||
-        std::abs(v[3]) > 100000) {
-      diag_->add(pos, "shape numbers out of range");
+    // Keeps the ellipse test's products well inside 64 bits.
+    if (std::abs(v[0]) > kShapeLimit || std::abs(v[1]) > kShapeLimit || std::abs(v[2]) > kShapeLimit ||
+        std::abs(v[3]) > kShapeLimit) {
+      diag_->add(pos, "shape numbers must lie within -10000..10000");
       return false;
     }
     return true;
