@@ -15,10 +15,10 @@ namespace {
 constexpr Instrument kInstruments[] = {
     // Square lead with a little vibrato once a note is held.
     {"lead", Wave::Square, 2, 6.0, 0.3, {0.005, 0.25, 0.7, 0.08}, 2200.0, 2500.0, 0.15, 0.9,
-     0.18, 5.5, 0.18, 0, 0, 0, 0.0, 0.30},
+     0.18, 5.5, 0.18, 0, 0, 0, 0.0, 0.38},
     // Brighter, edgier saw lead for the boss.
     {"saw_lead", Wave::Saw, 2, 9.0, 0.4, {0.004, 0.3, 0.75, 0.07}, 2600.0, 3000.0, 0.12, 1.2,
-     0.22, 6.0, 0.15, 0, 0, 0, 0.0, 0.26},
+     0.22, 6.0, 0.15, 0, 0, 0, 0.0, 0.50},
     // Soft, breathy lead for the title and the ending.
     {"flute", Wave::Triangle, 2, 4.0, 0.2, {0.04, 0.3, 0.8, 0.25}, 3000.0, 800.0, 0.2, 0.7,
      0.2, 5.0, 0.25, 0, 0, 0, 0.15, 0.40},
@@ -33,19 +33,19 @@ constexpr Instrument kInstruments[] = {
      0, 0, 0, 3.5, 2.2, 0.8, 0.0, 0.30},
     // Saw bass with a snappy filter.
     {"bass", Wave::Saw, 1, 0.0, 0.0, {0.003, 0.2, 0.6, 0.04}, 380.0, 1600.0, 0.09, 1.1,
-     0, 0, 0, 0, 0, 0, 0.5, 0.42},
+     0, 0, 0, 0, 0, 0, 0.35, 0.28},
     // Round, soft bass for quiet tracks.
     {"soft_bass", Wave::Triangle, 1, 0.0, 0.0, {0.01, 0.4, 0.7, 0.15}, 900.0, 300.0, 0.2, 0.7,
-     0, 0, 0, 0, 0, 0, 0.6, 0.55},
+     0, 0, 0, 0, 0, 0, 0.45, 0.36},
     // Wide detuned saw pad that swells in.
     {"pad", Wave::Saw, 3, 11.0, 0.9, {0.35, 0.8, 0.8, 0.6}, 1500.0, 500.0, 0.8, 0.7,
-     0, 0, 0, 0, 0, 0, 0.0, 0.10},
+     0, 0, 0, 0, 0, 0, 0.0, 0.16},
     // Short saw chord stabs.
     {"stab", Wave::Saw, 2, 14.0, 0.6, {0.003, 0.15, 0.2, 0.08}, 1200.0, 3500.0, 0.07, 1.0,
-     0, 0, 0, 0, 0, 0, 0.0, 0.14},
+     0, 0, 0, 0, 0, 0, 0.0, 0.28},
     // Brass-like swell for fanfares: the filter opens after the attack.
     {"brass", Wave::Saw, 2, 7.0, 0.4, {0.03, 0.4, 0.75, 0.15}, 1400.0, 2200.0, 0.25, 0.8,
-     0.12, 5.0, 0.2, 0, 0, 0, 0.0, 0.24},
+     0.12, 5.0, 0.2, 0, 0, 0, 0.0, 0.50},
 };
 
 }  // namespace

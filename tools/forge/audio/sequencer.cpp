@@ -14,7 +14,8 @@ constexpr float kSoftVelocity = 0.55f;
 constexpr float kAccentVelocity = 1.2f;
 constexpr double kLoopTailSeconds = 3.0;  // release and crash tails folded into the start
 constexpr float kEchoReturn = 0.5f;
-constexpr float kCeiling = 0.89f;  // about -1 dBFS: room for the encoder's ripple
+constexpr float kDrumLevel = 0.7f;  // the kit sits under the melody
+constexpr float kCeiling = 0.84f;  // about -1.5 dBFS: room for the encoder's ripple
 
 using Tokens = std::vector<std::string>;
 using PatternMap = std::map<std::string, Tokens, std::less<>>;
@@ -170,8 +171,8 @@ void mixDrums(const DrumKit& kit, const VoiceEvents& voice, double samplesPerSte
   for (const NoteEvent& ev : voice.events) {
     const Buffer& hit = kit.hits[ev.drum];
     double angle = (kit.pans[ev.drum] + 1.0) * kPi * 0.25;
-    float gl = static_cast<float>(std::cos(angle)) * gain * ev.velocity;
-    float gr = static_cast<float>(std::sin(angle)) * gain * ev.velocity;
+    float gl = static_cast<float>(std::cos(angle)) * gain * kDrumLevel * ev.velocity;
+    float gr = static_cast<float>(std::sin(angle)) * gain * kDrumLevel * ev.velocity;
     size_t start = static_cast<size_t>(std::llround(ev.step * samplesPerStep));
     for (size_t i = 0; i < hit.size() && start + i < out.size(); ++i) {
       out.left[start + i] += hit[i] * gl;

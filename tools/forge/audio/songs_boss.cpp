@@ -40,7 +40,7 @@ const SongDef kSongBoss = {
          "bbe-2 bb bbe-6 bbe bbe-2 bb bbe-6 bbe "
          "bb bb bbe+1 bbe"},
         {"pad", 1.0f, 0.2f, 0.2f, "_*12 ppm-7 ppm ppM+1 ppM-5 ppm-7 ppm ppM+1 ppM-5 _*4"},
-        {"drums", 1.0f, 0.0f, 0.05f, "dbx db db dbf dbx db db dbf dbx db db dbf dbx db db dbf dbx db db dbf dbx db db dbf"},
+        {"drums", 0.8f, 0.0f, 0.05f, "dbx db db dbf dbx db db dbf dbx db db dbf dbx db db dbf dbx db db dbf dbx db db dbf"},
     },
 };
 

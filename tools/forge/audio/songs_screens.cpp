@@ -35,7 +35,7 @@ const SongDef kSongTitle = {
 )",
     {
         {"brass", 1.0f, 0.0f, 0.3f, "_*2 theme build fin"},
-        {"bell", 0.8f, 0.35f, 0.35f,
+        {"bell", 0.6f, 0.35f, 0.35f,
          "ba_maj ba_maj-5 "
          "ba_maj ba_maj-5 ba_min ba_maj-7 ba_maj ba_maj-5 ba_maj-7 ba_maj-5 "
          "ba_min ba_maj-7 ba_maj ba_maj-5 bfin"},
@@ -92,7 +92,7 @@ const SongDef kSongEnding = {
          "ep_maj ep_maj-5 ep_min ep_maj-7 ep_maj ep_maj-5 ep_maj-7 ep_maj-5 "
          "ep_min ep_maj-7 ep_maj ep_maj-5 ep_min ep_maj-7 ep_maj-5 ep_fin"},
         {"pad", 0.9f, 0.0f, 0.3f, "pads"},
-        {"soft_bass", 0.9f, 0.0f, 0.0f, "bh bh-5 bh-3 bh-7 bh bh-5 bh-7 bh-5 bh-3 bh-7 bh bh-5 bh-3 bh-7 bh-5 bhf"},
+        {"soft_bass", 0.6f, 0.0f, 0.0f, "bh bh-5 bh-3 bh-7 bh bh-5 bh-7 bh-5 bh-3 bh-7 bh bh-5 bh-3 bh-7 bh-5 bhf"},
         {"drums", 0.7f, 0.0f, 0.1f, "_*4 de*11 dfin"},
     },
 };
@@ -111,7 +111,7 @@ const SongDef kSongGameOver = {
         {"flute", 1.0f, 0.0f, 0.35f, "lead"},
         {"bell", 0.6f, 0.3f, 0.4f, "bell"},
         {"pad", 1.0f, 0.0f, 0.3f, "pads"},
-        {"soft_bass", 0.9f, 0.0f, 0.0f, "bass"},
+        {"soft_bass", 0.6f, 0.0f, 0.0f, "bass"},
         {"drums", 0.7f, 0.0f, 0.1f, "drums"},
     },
 };

@@ -44,7 +44,7 @@ const SongDef kSongStage01 = {
          "pad_min pad_maj pad_maj+2 pad_min+7 pad_min pad_maj pad_maj+2 pad_maj-1 "
          "pad_min+5 pad_min pad_maj pad_maj+2 pad_min+5 pad_min pad_maj-1 pad_maj-1 "
          "pad_min pad_maj pad_maj+2 pad_min+7 pad_min pad_maj pad_maj+2 pad_maj-1"},
-        {"drums", 1.0f, 0.0f, 0.05f,
+        {"drums", 0.8f, 0.0f, 0.05f,
          "dr_a*3 dr_fill dr_x dr_a*6 dr_fill dr_x dr_b*6 dr_fill dr_x dr_a*6 dr_fill"},
     },
 };
@@ -76,7 +76,7 @@ const SongDef kSongStage02 = {
 )",
     {
         {"lead", 1.0f, 0.05f, 0.3f, "_*4 lead_a lead_b lead_turn"},
-        {"pluck", 0.75f, 0.35f, 0.3f,
+        {"pluck", 1.0f, 0.35f, 0.3f,
          "am2 am2 aM2-4 aM2-2 "
          "am2 aM2-4 aM2-2 am2-5 am2 aM2-4 am2+5 aM2-5 "
          "am2+5 am2 aM2-4 aM2-2 am2+5 am2 aM2+2 aM2-5 "
@@ -91,7 +91,7 @@ const SongDef kSongStage02 = {
          "pm pM-4 pM-2 pm-5 pm pM-4 pm-7 pM-5 "
          "pm-7 pm pM-4 pM-2 pm-7 pm pM+2 pM-5 "
          "pm pM-4 pM-2 pM-5"},
-        {"drums", 1.0f, 0.0f, 0.05f, "d2*3 d2f d2x d2*6 d2f d2x d2b*6 d2f d2x d2*2 d2f"},
+        {"drums", 0.8f, 0.0f, 0.05f, "d2*3 d2f d2x d2*6 d2f d2x d2b*6 d2f d2x d2*2 d2f"},
     },
 };
 

@@ -27,8 +27,8 @@ constexpr int kBalanceDefaults[kBalanceValues][kDifficulties] = {
 constexpr const char* kBalanceHeadings[kBalanceValues] = {
     "[0] fire period factor, level 0",
     "[1] fire period factor, level 100",
-    "[2] fire period factor, fixed levels",
-    "[3] fire period factor, level 2000 and up",
+    "[2] fire period factor, levels 101 to 1999",
+    "[3] fire period factor, levels 2000 and up",
     "[4] bullet speed factor, level 0",
     "[5] bullet speed factor, level 100",
 };
