@@ -148,14 +148,17 @@ void addScreenArt(Catalogue& c) {
     panel(cell.cr, 312, 152);
   });
   addSingle(c, "data/demo/logo.bmp", 400, 160, Finish::Opaque, demoLogo);
-  addSingle(c, "data/result.bmp", 240, 400, Finish::Keyed, [](Cell& cell) {
+  // Drawn with its corner at canvas (240, 120): it backs the whole tally,
+  // upright x 120..480 and y 0..400.
+  addSingle(c, "data/result.bmp", 400, 360, Finish::Keyed, [](Cell& cell) {
     cairo_t* cr = cell.cr;
-    toUpright(cr);  // upright 400 x 240
-    panel(cr, 392, 232);
+    toUpright(cr);  // upright 360 x 400
+    panel(cr, 352, 392);
     useFace(cr, Face::SansBold, 30);
-    centredText(cr, "STAGE CLEAR", 0, -88);
+    centredText(cr, "STAGE CLEAR", 0, -160);
     setCol(cr, rgb(255, 210, 80));
     cairo_fill(cr);
+    line(cr, -150, -136, 150, -136, 2, rgb(90, 160, 255));
   });
   addSingle(c, "data/cursor.bmp", 32, 32, Finish::Keyed, [](Cell& cell) {
     cairo_t* cr = cell.cr;
