@@ -9,6 +9,8 @@
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
 #include "shell/main_loop.hpp"
+#include "world/fmf_map.hpp"
+#include "world/fmf_writer.hpp"
 
 namespace {
 
@@ -18,7 +20,12 @@ struct TempTree {
     char tmpl[] = "/tmp/quillex-bench-XXXXXX";
     root = mkdtemp(tmpl);
     std::filesystem::create_directories(root / "content/data_noenc/map/stage01");
-    std::ofstream(root / "content/data_noenc/map/stage01/map.fmf") << "FMF_bench";
+    qx::FmfImage img;
+    img.reset(60, 35, 6, qx::kFmfNoChip);
+    std::vector<uint8_t> bytes;
+    qx::encodeFmf(img, &bytes);
+    std::ofstream(root / "content/data_noenc/map/stage01/map.fmf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   ~TempTree() {
     std::error_code ec;

@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libcairo2-dev libpng-dev libvorbis-dev libogg-dev fonts-dejavu-core
+  libcairo2-dev libpng-dev libfreetype-dev libvorbis-dev libogg-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

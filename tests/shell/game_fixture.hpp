@@ -18,12 +18,23 @@
 #include "shell/input.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/presentation.hpp"
+#include "world/fmf_map.hpp"
+#include "world/fmf_writer.hpp"
 
 namespace qx::testing {
 
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// An empty stage: every layer blank, nothing to spawn, no goal.
+inline std::string emptyStageMap(uint32_t width = 60, uint32_t height = 35) {
+  FmfImage img;
+  img.reset(width, height, 6, kFmfNoChip);
+  std::vector<uint8_t> bytes;
+  encodeFmf(img, &bytes);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 inline bool fileExists(const std::filesystem::path& path) {
@@ -40,9 +51,10 @@ class GameFixture : public ::testing::Test {
     content_ = root_ / "content";
     user_ = root_ / "user";
     // Files the screens open; a stage needs only its map to exist.
-    for (const char* rel : {"data/demo/logo.bmp", "data/titleback.bmp", "data/titlelogo.png",
-                            "data_noenc/map/stage01/map.fmf", "data_noenc/map/stage02/map.fmf"})
-      writeFile(content_ / rel, "FMF_fixture");
+    for (const char* rel : {"data/demo/logo.bmp", "data/titleback.bmp", "data/titlelogo.png"})
+      writeFile(content_ / rel, "fixture");
+    for (const char* rel : {"data_noenc/map/stage01/map.fmf", "data_noenc/map/stage02/map.fmf"})
+      writeFile(content_ / rel, emptyStageMap());
     setContentDir(content_.string());
     setUserDir(user_.string());
     setPlatform(&kit);
@@ -74,12 +86,12 @@ class GameFixture : public ::testing::Test {
     kit.onSwap = [this, fn](HeadlessPlatform& k) {
       for (int code : releasing_) k.keys[code] = 0;
       releasing_.clear();
+      fn(k.swaps);
       for (int code : tapped_) {
         k.keys[code] = 1;
         releasing_.push_back(code);
       }
       tapped_.clear();
-      fn(k.swaps);
     };
   }
 

@@ -52,7 +52,7 @@ TEST_F(MainLoopTest, WindowClosedDuringPlayUnwindsEveryLoop) {
     ASSERT_LT(n, 2000) << "the loops never ended";
   });
   EXPECT_EQ(runGame(), 0);
-  EXPECT_EQ(stageFrames, 10);
+  EXPECT_EQ(stageFrames, 11) << "the frame that finds the window closed is the last";
   EXPECT_EQ(gGame.stage, 0);
   EXPECT_FALSE(gGame.keepRunning);
   EXPECT_TRUE(fileExists(user_ / "Option/volumese.dat"));
@@ -116,6 +116,8 @@ TEST_P(PauseRulesTest, PauseKeyTogglesOnlyWhereAllowed) {
     if (n == kPressAt - 1) {
       if (c.forceStage) gGame.stage = c.forceStage;
       gGame.stageEndCounter = c.stageEndCounter;
+      // Off its home point the ship keeps the stage step from ending the stage.
+      if (c.stageEndCounter) gShip.x = -100.0;
       tapKey(kKeyEscape);
       kit.pad.bits = 1u << gPadConfig.pause;  // the pause button as well
     }
@@ -173,9 +175,10 @@ TEST_F(StageClearTest, ClearingStageOneLoadsStageTwoAndStageTwoEndsTheRun) {
 TEST_F(StageClearTest, QuitKeyInTheClearingFrameReturnsWithoutAdvancing) {
   everyPresent([&](int64_t n) {
     if (n == 9) {
-      // The next frame counts the clear up to 100000 and sees the quit key.
+      // This frame counts to 99999; the next reaches 100000 and sees the quit
+      // key pressed.
       gGame.stageEndSeq = 1000;
-      gGame.stageEndCounter = 99999;
+      gGame.stageEndCounter = 99998;
       tapKey(gKeyConfig.reset);
     }
     ASSERT_LT(n, 2000);

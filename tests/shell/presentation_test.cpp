@@ -1,6 +1,9 @@
 // Where the canvas lands, when frames are shown, screenshots and the shake.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "combat/random.hpp"
 #include "game_fixture.hpp"
 #include "shell/presentation.hpp"
