@@ -87,6 +87,25 @@ TEST_F(SdlBackendTest, NoPadReadsAsNothingPressed) {
   EXPECT_FALSE(s.dpadUp || s.dpadDown || s.dpadLeft || s.dpadRight);
 }
 
+TEST_F(SdlBackendTest, TapBetweenTwoReadsCountsOnce) {
+  uint8_t down[256];
+  kit.readKeys(down);
+  EXPECT_EQ(down[44], 0);
+  // A press and release that both happened since the last read: the state
+  // says up, the event says it was pressed.
+  SDL_Event press{};
+  press.type = SDL_KEYDOWN;
+  press.key.keysym.scancode = SDL_SCANCODE_Z;
+  SDL_PushEvent(&press);
+  kit.processMessages();
+  EXPECT_FALSE(kit.keyDown(44));
+  kit.readKeys(down);
+  EXPECT_EQ(down[44], 1);
+  EXPECT_EQ(down[45], 0);
+  kit.readKeys(down);
+  EXPECT_EQ(down[44], 0);
+}
+
 TEST_F(SdlBackendTest, WindowCloseIsReportedFromThenOn) {
   uint8_t down[256];
   kit.readKeys(down);

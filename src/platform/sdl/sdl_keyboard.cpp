@@ -164,10 +164,13 @@ SDL_Scancode sdlFromScanCode(int code) {
   return SDL_SCANCODE_UNKNOWN;
 }
 
-void readKeyboard(uint8_t down[256]) {
+void readKeyboard(uint8_t down[256], uint8_t latched[256]) {
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
-  for (int i = 0; i < 256; ++i) down[i] = 0;
+  for (int i = 0; i < 256; ++i) {
+    down[i] = latched[i];
+    latched[i] = 0;
+  }
   for (int i = 0; i < kKeyMapSize; ++i) {
     const int sc = kKeyMap[i].sdl;
     if (sc < count && state[sc]) down[kKeyMap[i].code] = 1;

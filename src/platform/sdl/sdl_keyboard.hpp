@@ -22,8 +22,9 @@ int scanCodeFromSdl(SDL_Scancode sc);
 // SDL_SCANCODE_UNKNOWN when the code has no key.
 SDL_Scancode sdlFromScanCode(int code);
 
-// Current state, as of the last event pump.
-void readKeyboard(uint8_t down[256]);
+// Current state, as of the last event pump. readKeyboard also reports keys
+// latched since the last read, so a tap shorter than a frame is not lost.
+void readKeyboard(uint8_t down[256], uint8_t latched[256]);
 bool keyboardDown(int code);
 
 }  // namespace qx

@@ -76,6 +76,9 @@ int SdlPlatform::processMessages() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
         break;
+      case SDL_KEYDOWN:
+        if (const int code = scanCodeFromSdl(e.key.keysym.scancode)) keyLatch_[code] = 1;
+        break;
       default:
         pad_.handleEvent(e);
         break;
@@ -144,7 +147,7 @@ void SdlPlatform::readKeys(uint8_t down[256]) {
   }
   SDL_PumpEvents();
   draw_.restore();
-  readKeyboard(down);
+  readKeyboard(down, keyLatch_);
 }
 
 bool SdlPlatform::keyDown(int scanCode) { return started_ && keyboardDown(scanCode); }

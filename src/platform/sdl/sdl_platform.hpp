@@ -92,6 +92,7 @@ class SdlPlatform final : public PlatformLayer {
   SdlDraw draw_;
   SdlJoypad pad_;
   SdlSound sound_;
+  uint8_t keyLatch_[256] = {};
   std::string caption_;
   bool windowed_ = true;
   bool started_ = false;
