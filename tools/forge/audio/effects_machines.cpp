@@ -74,7 +74,7 @@ Buffer sfxEnemyStep0() {
 Buffer sfxEnemyStep1() {
   Buffer b = makeBuffer(0.45);
   addThud(b, 0.0, 90.0, 35.0, 0.4, 0.9f);
-  addClank(b, 0.0, 310.0, 0.06, 3201, 0.5f);
+  addClank(b, 0.0, 620.0, 0.06, 3201, 0.5f);
   return b;
 }
 
@@ -85,8 +85,8 @@ Buffer sfxWallCollapse2() { return collapse(2.0, 3501, 60.0, 9); }
 Buffer sfxTransform() {
   // Plates sliding: a servo run, then two clanks as they lock.
   Buffer b = servo(0.85, 180.0, 260.0, 3601, 0.2);
-  addClank(b, 0.35, 260.0, 0.09, 3602, 0.6f);
-  addClank(b, 0.55, 340.0, 0.08, 3603, 0.5f);
+  addClank(b, 0.35, 520.0, 0.18, 3602, 0.6f);
+  addClank(b, 0.55, 680.0, 0.16, 3603, 0.5f);
   addThud(b, 0.35, 140.0, 60.0, 0.2, 0.4f);
   return b;
 }
@@ -94,9 +94,9 @@ Buffer sfxTransform() {
 Buffer sfxTransform2() {
   // A heavier lock, then the hiss of pressure let out.
   Buffer b = makeBuffer(1.1);
-  addClank(b, 0.0, 200.0, 0.12, 3701, 0.7f);
+  addClank(b, 0.0, 420.0, 0.2, 3701, 0.7f);
   addThud(b, 0.0, 110.0, 45.0, 0.3, 0.6f);
-  addClank(b, 0.18, 230.0, 0.1, 3702, 0.5f);
+  addClank(b, 0.18, 470.0, 0.1, 3702, 0.5f);
   Noise vent;
   vent.seed = 3703;
   vent.filter = NoiseFilter::High;
@@ -136,7 +136,7 @@ Buffer sfxBossStep() {
   // The walker boss's foot: a huge low stomp, metal and shaken debris.
   Buffer b = makeBuffer(0.8);
   addThud(b, 0.0, 75.0, 28.0, 0.7, 1.0f);
-  addClank(b, 0.0, 150.0, 0.1, 4001, 0.5f);
+  addClank(b, 0.0, 300.0, 0.1, 4001, 0.5f);
   Boom dust;
   dust.seed = 4002;
   dust.length = 0.75;

@@ -91,7 +91,7 @@ void addClank(Buffer& b, double at, double baseHz, double tau, uint32_t seed, fl
     t.length = tau * 5.0;
     t.attack = 0.0005;
     t.tau = tau / (1.0 + 0.4 * p);
-    addTone(b, at, t, gain * static_cast<float>(kLevels[p]) * 0.35f);
+    addTone(b, at, t, gain * static_cast<float>(kLevels[p]) * 0.5f);
   }
   Noise click;
   click.seed = seed;
@@ -100,7 +100,7 @@ void addClank(Buffer& b, double at, double baseHz, double tau, uint32_t seed, fl
   click.cut1 = 1500.0;
   click.length = 0.03;
   click.tau = 0.008;
-  addNoise(b, at, click, gain * 0.8f);
+  addNoise(b, at, click, gain * 0.5f);
 }
 
 void addThud(Buffer& b, double at, double f0, double f1, double length, float gain) {

@@ -39,6 +39,8 @@ const SongDef kSongStage01 = {
          "bpump bpump-4 bpump-2 bpump-5 bpump bpump-4 bpump-2 bpump-5 "
          "bpump+5 bpump bpump-4 bpump-2 bpump+5 bpump bpump-5 bpump-5 "
          "bpump bpump-4 bpump-2 bpump-5 bpump bpump-4 bpump-2 bpump-5"},
+        // Bells double the tune an octave up on its last pass, for lift.
+        {"bell", 0.6f, 0.3f, 0.3f, "_*20 lead_a+12"},
         {"pad", 1.0f, 0.0f, 0.2f,
          "pad_min pad_min pad_maj pad_maj+2 "
          "pad_min pad_maj pad_maj+2 pad_min+7 pad_min pad_maj pad_maj+2 pad_maj-1 "
@@ -86,6 +88,7 @@ const SongDef kSongStage02 = {
          "bsync bsync-4 bsync-2 bsync-5 bsync bsync-4 bsync+5 bsync-5 "
          "bsync+5 bsync bsync-4 bsync-2 bsync+5 bsync bsync+2 bsync-5 "
          "bsync bsync-4 bsync-2 bsync-5"},
+        {"bell", 0.6f, -0.3f, 0.3f, "_*12 lead_b+12 _*4"},
         {"pad", 1.0f, 0.0f, 0.2f,
          "pm pm pM-4 pM-2 "
          "pm pM-4 pM-2 pm-5 pm pM-4 pm-7 pM-5 "

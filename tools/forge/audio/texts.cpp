@@ -34,39 +34,20 @@ constexpr const char* kBalanceHeadings[kBalanceValues] = {
 };
 
 // The roll is drawn in the big font, 16 pixels a character from x 32, so
-// 28 characters fill the width of the upright view.
-constexpr const char* kStaffRoll[] = {
-    "QUILLEX",
-    "",
-    "",
-    "PROGRAMMING",
-    "  THE QUILLEX TEAM",
-    "",
-    "GAME DESIGN",
-    "  THE QUILLEX TEAM",
-    "",
-    "ART",
-    "  THE QUILLEX TEAM",
-    "",
-    "SOUND & MUSIC",
-    "  THE QUILLEX TEAM",
-    "",
-    "STAGE DESIGN",
-    "  THE QUILLEX TEAM",
-    "",
-    "ENEMY DESIGN",
-    "  THE QUILLEX TEAM",
-    "",
-    "TESTING",
-    "  THE QUILLEX TEAM",
-    "",
-    "SPECIAL THANKS",
-    "  EVERYONE WHO PLAYED",
-    "",
-    "",
-    "",
-    "THANK YOU FOR PLAYING",
+// 28 characters fill the width of the upright view. Lines are 30 pixels
+// apart and the roll climbs a pixel a frame, so its length in lines sets how
+// long it lasts: these 58 lines run about as long as the ending track.
+constexpr const char* kRollTitle = "QUILLEX";
+constexpr const char* kRollCredit = "  THE QUILLEX TEAM";
+constexpr const char* kRollRoles[] = {
+    "DIRECTION",    "GAME DESIGN",  "PROGRAMMING", "ART",        "SOUND & MUSIC",
+    "STAGE DESIGN", "ENEMY DESIGN", "TESTING",     "PRODUCTION",
 };
+constexpr const char* kRollThanks[] = {"SPECIAL THANKS", "  EVERYONE WHO PLAYED"};
+constexpr const char* kRollClosing = "THANK YOU FOR PLAYING";
+constexpr int kGapAfterTitle = 5;
+constexpr int kGapAfterRole = 3;
+constexpr int kGapBeforeClosing = 4;
 
 }  // namespace
 
@@ -86,10 +67,23 @@ std::string balanceText() {
 
 std::string staffText() {
   std::string text;
-  for (const char* line : kStaffRoll) {
-    text += line;
+  auto line = [&](const char* l) {
+    text += l;
     text += '\n';
+  };
+  auto gap = [&](int n) {
+    for (int i = 0; i < n; ++i) line("");
+  };
+  line(kRollTitle);
+  gap(kGapAfterTitle);
+  for (const char* role : kRollRoles) {
+    line(role);
+    line(kRollCredit);
+    gap(kGapAfterRole);
   }
+  for (const char* l : kRollThanks) line(l);
+  gap(kGapBeforeClosing);
+  line(kRollClosing);
   return text;
 }
 
