@@ -119,7 +119,9 @@ void loadStageAssets(int stage) {
   if (sets.farSet < 1 || sets.farSet != sets.loadedFarSet) unloadFarImages();
   loadFarImages(sets.farSet);
   if (sets.chipSet < 1 || sets.chipSet != sets.loadedChipSet) unloadChipSheets();
-  if (!gChipSheets.loaded && sets.chipSet >= 1) loadChipSheets(sets.chipSet);
+  // Stages outside 1..11 name no chip set of their own and load none.
+  const bool known = stage >= 1 && stage <= 11;
+  if (!gChipSheets.loaded && sets.chipSet >= 1 && known) loadChipSheets(sets.chipSet);
   loadStandardSet(stage);
   loadStageGraphics(stage);
   loadStageSounds(stage);
