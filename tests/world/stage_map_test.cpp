@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/player_ship.hpp"
+#include "combat/random.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
 #include "shell/game_state.hpp"
@@ -404,6 +405,43 @@ TEST_F(StageLoadTest, BadOrOversizedMapsFailAndLeaveTheGrids) {
   EXPECT_FALSE(loadStage());
   EXPECT_EQ(gStageMap.backLayer[0], 7);
   EXPECT_EQ(gStageMap.width, 40);
+}
+
+TEST_F(StageLoadTest, StageOneReseedsTheGeneratorEveryTime) {
+  writeMap(1, makeImage(40, 35, 6, {}));
+  gGame.stage = 1;
+  gGame.restartStage = 1;
+  ASSERT_TRUE(loadStage());
+  const int32_t first = nextRandom();
+  nextRandom();
+  gGame.restartStage = 1;
+  ASSERT_TRUE(loadStage());
+  EXPECT_EQ(nextRandom(), first);
+}
+
+struct StartRecordCase {
+  int16_t stage, playMode;
+  uint8_t practice;
+  int16_t before, after;
+};
+
+TEST_F(StageLoadTest, StartRecordRisesOnlyForLiveNonPracticeRunsUpToStageTwo) {
+  const StartRecordCase cases[] = {
+      {2, kPlayNormal, 0, 1, 2},     {2, kPlayUnrecorded, 0, 0, 2}, {2, kPlayReplay, 0, 1, 1},
+      {2, kPlayDemo, 0, 1, 1},       {2, kPlayNormal, 1, 1, 1},     {1, kPlayNormal, 0, 2, 2},
+      {3, kPlayUnrecorded, 0, 1, 1},
+  };
+  for (int stage = 1; stage <= 3; ++stage) writeMap(stage, makeImage(8, 35, 6, {}));
+  for (const StartRecordCase& k : cases) {
+    gGame.stage = k.stage;
+    gGame.playMode = k.playMode;
+    gGame.practice = k.practice;
+    gGame.difficulty = kHard;
+    gGame.restartStage = 1;
+    gRecords.startStage[kHard] = k.before;
+    ASSERT_TRUE(loadStage());
+    EXPECT_EQ(gRecords.startStage[kHard], k.after) << k.stage << " " << k.playMode;
+  }
 }
 
 }  // namespace
