@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -13,6 +14,10 @@
 #include "wav_writer.hpp"
 
 namespace forge::audio {
+
+// Names the effect in test output instead of dumping its bytes.
+void PrintTo(const EffectDef& def, std::ostream* os) { *os << def.path; }
+
 namespace {
 
 // The game loads slot i of its common table from the i-th file here.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "ogg_encoder.hpp"
@@ -89,6 +90,8 @@ const SongDef* findSong(const char* path) {
   }
   return nullptr;
 }
+
+void PrintTo(const Expected& e, std::ostream* os) { *os << e.path; }
 
 class Track : public ::testing::TestWithParam<Expected> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "sequencer.hpp"
@@ -73,6 +74,8 @@ struct BadText {
   const char* instrument;
   const char* arrangement;
 };
+
+void PrintTo(const BadText& b, std::ostream* os) { *os << b.what; }
 
 class RefusedText : public ::testing::TestWithParam<BadText> {};
 
