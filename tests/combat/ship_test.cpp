@@ -405,6 +405,28 @@ TEST_F(ShipDeathRunTest, WithLivesLeftTheStageRestartsAfterTheDeathSequence) {
   EXPECT_LE(o.stageFrame, 9);
 }
 
+TEST_F(ShipDeathRunTest, InTheRealLoopTheKeysSteerAndFire) {
+  int frames = 0;
+  double xAtPress = 0.0, xLater = 0.0;
+  bool shotSeen = false;
+  setFrameObserver([&] {
+    ++frames;
+    if (frames == 40) {
+      xAtPress = gShip.x;
+      kit.keys[gKeyConfig.up] = 1;
+      kit.keys[gKeyConfig.shot] = 1;
+    }
+    if (frames > 40)
+      for (int s = 0; s < 16; ++s) shotSeen = shotSeen || (gShots.kind[s] == kShotMain && !shotSlotFree(s));
+    if (frames == 60) xLater = gShip.x;
+    if (frames >= 60) kit.windowClosed = true;
+  });
+  runSingleRun(RunStart{});
+  setFrameObserver(nullptr);
+  EXPECT_DOUBLE_EQ(xLater - xAtPress, 20 * kShipSpeed);
+  EXPECT_TRUE(shotSeen);
+}
+
 TEST_F(ShipDeathRunTest, WithTheLastLifeTheRunEndsInGameOver) {
   const DeathOutcome o = dieOnce(kit, 1);
   ASSERT_GT(o.endAt, 0);
