@@ -62,6 +62,7 @@ struct PlayerShip {
                                           &spareCooldown9};
     return *all[i];
   }
+  int16_t cooldown(int i) const { return const_cast<PlayerShip*>(this)->cooldown(i); }
 };
 
 extern PlayerShip gShip;
