@@ -415,8 +415,9 @@ TEST_F(WeaponsTest, SpawnShotClearsTheSlotAndIgnoresSlotsOutsideThePool) {
   EXPECT_EQ(gShots.turnRate[5], 3.5);
   spawnShot(218, kShotMain, 0, 0.0, 0.0, 0, 0, 0.0);
   spawnShot(-1, kShotMain, 0, 0.0, 0.0, 0, 0, 0.0);
-  for (int s = 0; s < kShotSlots; ++s)
-    if (s != 5) EXPECT_TRUE(shotSlotFree(s));
+  for (int s = 0; s < kShotSlots; ++s) {
+    if (s != 5) EXPECT_TRUE(shotSlotFree(s)) << s;
+  }
 }
 
 TEST_F(WeaponsTest, CooldownTableGivesSixtyFourForAnythingElse) {
