@@ -416,7 +416,8 @@ TEST_F(WeaponsTest, SpawnShotClearsTheSlotAndIgnoresSlotsOutsideThePool) {
   spawnShot(218, kShotMain, 0, 0.0, 0.0, 0, 0, 0.0);
   spawnShot(-1, kShotMain, 0, 0.0, 0.0, 0, 0, 0.0);
   for (int s = 0; s < kShotSlots; ++s) {
-    if (s != 5) EXPECT_TRUE(shotSlotFree(s)) << s;
+    if (s == 5) continue;
+    EXPECT_TRUE(shotSlotFree(s)) << s;
   }
 }
 
