@@ -1,10 +1,13 @@
 #include "shell/digest.hpp"
 
+#include "combat/bullets.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/random.hpp"
+#include "combat/shots.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
-#include "world/backgrounds.hpp"
+#include "world/effects.hpp"
+#include "world/scroll.hpp"
 
 namespace qx {
 
@@ -78,6 +81,7 @@ void addShip(Digest& d) {
   d.value(s.bonusSmallCount);
   d.value(s.bonusLargeCount);
   d.value(s.shotHold);
+  for (int i = 0; i < kCooldownCount; ++i) d.value(const_cast<PlayerShip&>(s).cooldown(i));
 }
 
 void addShell(Digest& d) {
@@ -86,8 +90,6 @@ void addShell(Digest& d) {
   d.value(gAudio.currentTrack);
   for (int16_t level : gAudio.trackLevel) d.value(level);
   d.value(gAudio.fadingTrack);
-  d.value(gDrawOrder.backLayerFirst);
-  d.value(gDrawOrder.topEnemiesOverPlayer);
 }
 
 }  // namespace
@@ -97,6 +99,10 @@ uint64_t digestSimulation() {
   addGame(d);
   addShip(d);
   addShell(d);
+  digestWorld(d);
+  digestPlayer(d);
+  digestEffects(d);
+  digestBullets(d);
   return d.result();
 }
 

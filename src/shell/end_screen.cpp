@@ -6,6 +6,7 @@
 #include "shell/presentation.hpp"
 #include "shell/screens.hpp"
 #include "shell/text.hpp"
+#include "world/scroll.hpp"
 
 namespace qx {
 
@@ -13,7 +14,10 @@ namespace {
 constexpr int kEndFrames = 300;
 }
 
-void releaseResultImage() {}
+void releaseResultImage() {
+  platform().deleteImage(gResultImage);
+  gResultImage = 0;
+}
 
 bool endScreen(bool finished) {
   loadMusicSet(finished ? 11 : 12);

@@ -15,6 +15,7 @@
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
 #include "world/effects.hpp"
+#include "world/stage_map.hpp"
 
 namespace qx {
 
@@ -111,7 +112,7 @@ void resetRunState() {
 
 void resetPools() {
   gGame.stageEndSeq = 0;
-  gGame.bossesLeft = 0;  // the map's boss-marker count, once the map grids exist
+  gGame.bossesLeft = gStageMap.code81Count;
 
   resetEnemyPools();
   resetMissiles();

@@ -72,7 +72,9 @@ TEST_F(BuiltPack, EveryPictureHasItsGridFormatAndContent) {
     ASSERT_GE(bytes.size(), 8u);
     bool png = std::equal(kPng, kPng + 4, reinterpret_cast<const unsigned char*>(bytes.data()));
     EXPECT_EQ(png, isPngPath(e.path)) << "extension and format disagree";
-    if (!png) EXPECT_TRUE(bytes[0] == 'B' && bytes[1] == 'M');
+    if (!png) {
+      EXPECT_TRUE(bytes[0] == 'B' && bytes[1] == 'M');
+    }
     Image img;
     ASSERT_TRUE(readImage(full, img));
     EXPECT_EQ(img.w, e.cols * e.cellW);
@@ -87,8 +89,12 @@ TEST_F(BuiltPack, EveryPictureHasItsGridFormatAndContent) {
         (isKey || (e.finish == Finish::Additive && isBlack) ? key : ink) += 1;
       }
     EXPECT_GT(ink, 0u) << "nothing drawn";
-    if (e.finish == Finish::Keyed || e.finish == Finish::Alpha) EXPECT_GT(key, 0u) << "no transparent pixels";
-    if (e.finish == Finish::Opaque) EXPECT_EQ(key, 0u) << "holes in an opaque picture";
+    if (e.finish == Finish::Keyed || e.finish == Finish::Alpha) {
+      EXPECT_GT(key, 0u) << "no transparent pixels";
+    }
+    if (e.finish == Finish::Opaque) {
+      EXPECT_EQ(key, 0u) << "holes in an opaque picture";
+    }
   }
 }
 
