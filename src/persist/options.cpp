@@ -173,3 +173,10 @@ void seedUserFiles() {
 }
 
 }  // namespace qx
+
+namespace qx {
+void resetSettingsForDataReset() {}
+void clearRecordsForDataReset() {}
+void deletePlayerFiles() {}
+void dataReset() {}
+}  // namespace qx

@@ -25,6 +25,16 @@ void loadStartRecords();
 void saveStartRecords();
 void loadScreenshotNumber();
 void saveScreenshotNumber();
+// DATA RESET: pad and key assignments and screen settings to their
+// defaults, both volumes 50, screenshot number 1, every high score 0 (each
+// file written), every start record 0 (written), then every file in
+// Option/sav, replay and ScreenShots deleted. Sets GameState.graphicsRestart
+// and GameState.openConfigOnTitle so the title reopens on CONFIG.
+void dataReset();
+// The pieces of dataReset, for callers that want them one by one.
+void resetSettingsForDataReset();
+void clearRecordsForDataReset();
+void deletePlayerFiles();
 // First start: creates the player folders and, when no settings exist yet,
 // writes the shipped defaults so a new player gets sound and a window.
 void seedUserFiles();

@@ -2,9 +2,18 @@
 
 namespace qx {
 
-// The slot files and their menus arrive with the player's files; until then
-// SAVE and LOAD return at once as if cancelled.
+SlotRow gSlotDirectory[kSlotCount];
+
+void formatSaveLine(const SaveRecord&, char* out, int size) {
+  if (size > 0) out[0] = 0;
+}
+bool parseSaveLine(const char*, SaveRecord*) { return false; }
+SaveRecord captureSaveRecord(int) { return {}; }
 void writeSaveSlot(int) {}
+bool readSlotHeader(int, SlotHeader*) { return false; }
+bool loadSlot(int) { return false; }
+void scanSlots(bool) {}
+void drawSlotList(int, int, bool) {}
 bool saveSlotMenu() { return true; }
 bool loadSlotMenu(bool* cancelled) {
   *cancelled = true;

@@ -1,0 +1,39 @@
+// Replay files: saving the recorded stream, listing and loading saved runs,
+// the REPLAY menu and the demonstration run of the idle title.
+#pragma once
+
+#include <cstdint>
+
+namespace qx {
+
+constexpr int kMaxReplays = 1000;
+constexpr int kReplayNameMin = 4;
+constexpr int kReplayNameMax = 28;
+constexpr int kReplayNameStride = 32;
+
+// Names found in replay/, in listing order.
+struct ReplayList {
+  int32_t count = 0;
+  char names[kMaxReplays][kReplayNameStride] = {};
+};
+extern ReplayList gReplayList;
+
+// Writes the whole stream to "replay/<DIFFICULTY>-<score>pts.rpy".
+void saveReplay();
+// "replay/<DIFFICULTY>-%09dpts.rpy" for the current difficulty and score;
+// false when the buffer is too small.
+bool replayFileName(char* out, int size);
+// Loads "replay/<name>" into the stream (an unsafe or unreadable name loads
+// an all-zero stream) and takes the difficulty from element 0.
+void loadReplay(const char* name);
+void loadDemoReplay();
+// True for a plain file name a listing may yield: 4..28 characters, ".rpy",
+// no path separators, not "." or "..".
+bool isReplayName(const char* name);
+// Rebuilds gReplayList; returns the count.
+int listReplays();
+// The REPLAY list. False when the program is to close; *cancelled tells
+// whether a replay was loaded.
+bool runReplayMenu(bool* cancelled);
+
+}  // namespace qx
