@@ -1,5 +1,8 @@
-// Turning the stage map's enemy cells into enemies as their columns come due.
+// Turning the stage map's enemy cells into enemies as their columns come
+// due, and the scripted objects of a stage's first frame.
 #pragma once
+
+#include <cstdint>
 
 namespace qx {
 
@@ -7,5 +10,19 @@ namespace qx {
 // or an initial sweep is asked for (Scroll.initialSweep); the right column
 // is Scroll.spawnColumn - 2. Clears Scroll.initialSweep.
 void spawnSweep();
+
+// The stage step calls this every frame; on the first frame of a stage
+// played from its beginning it places the script object of stages 1, 7
+// and 11 and moves the restart point to 1.
+void spawnFirstFrameObjects();
+
+// Stage 7's script moves the map itself; its shared record is set up by the
+// stage cast, which installs this (null: nothing to set).
+extern void (*gStageScriptSetup)(int stage);
+
+// Due offset in columns for spawn attributes F: 2 x (F / 16) - 2 in 0..20.
+int32_t spawnDueOffset(int32_t f);
+// -1 no delay (F < 16), 1 from behind (F >= 192), else 0.
+int16_t spawnDelayClass(int32_t f);
 
 }  // namespace qx
