@@ -18,14 +18,20 @@ Options gOptions;
 
 namespace {
 
+constexpr std::streamsize kMaxNumberFile = 64;
+// Start records name stages; anything beyond the last stage is damage.
+constexpr int64_t kLastStage = 11;
+
 // One signed decimal integer after leading white space; false on anything
 // else, so a damaged file leaves the value as it was.
 bool readNumber(const char* rel, int64_t* out) {
-  std::ifstream in(userPath(rel));
+  std::ifstream in(userPath(rel), std::ios::binary);
   if (!in) return false;
-  std::string text;
-  std::getline(in, text, '\0');
-  const char* p = text.c_str();
+  // One number fits well within this; a huge file is not read whole.
+  char text[kMaxNumberFile + 1];
+  in.read(text, kMaxNumberFile);
+  text[in.gcount()] = 0;
+  const char* p = text;
   while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
   char* end = nullptr;
   errno = 0;
@@ -130,7 +136,7 @@ void saveHighScore() {
 }
 
 void loadStartRecords() {
-  for (int d = 0; d < 4; ++d) readValue(kStartFiles[d], &gRecords.startStage[d], INT16_MIN, INT16_MAX);
+  for (int d = 0; d < 4; ++d) readValue(kStartFiles[d], &gRecords.startStage[d], 0, kLastStage);
 }
 
 void saveStartRecords() {
@@ -147,6 +153,28 @@ void loadScreenshotNumber() {
 }
 
 void saveScreenshotNumber() { writeNumber("Option/savess.dat", gRecords.screenshotNumber); }
+
+void resetSettingsForDataReset() {
+  gPadConfig = PadConfig{};
+  gOptions.aspect = 0;
+  gOptions.windowed = 0;
+  gKeyConfig = KeyConfig{};
+  gOptions.resolution = 1;
+  gOptions.screenMode = 1;
+  gOptions.controlMode = 1;
+  gOptions.seVolume = 50;
+  gOptions.musicVolume = 50;
+  gRecords.screenshotNumber = 1;
+}
+
+void clearRecordsForDataReset() {
+  for (int d = 0; d < 4; ++d) {
+    gRecords.hiScore[d] = 0;
+    writeNumber(kScoreFiles[d], 0);
+    gRecords.startStage[d] = 0;
+  }
+  saveStartRecords();
+}
 
 void seedUserFiles() {
   ensureUserFolders();
@@ -172,11 +200,4 @@ void seedUserFiles() {
   gPadConfig = pads;
 }
 
-}  // namespace qx
-
-namespace qx {
-void resetSettingsForDataReset() {}
-void clearRecordsForDataReset() {}
-void deletePlayerFiles() {}
-void dataReset() {}
 }  // namespace qx

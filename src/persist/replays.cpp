@@ -1,21 +1,111 @@
 #include "persist/replays.hpp"
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/paths.hpp"
+#include "shell/game_state.hpp"
+#include "shell/input.hpp"
+
 namespace qx {
 
 ReplayList gReplayList;
 
-void saveReplay() {}
-bool replayFileName(char* out, int size) {
-  if (size > 0) out[0] = 0;
-  return false;
+namespace {
+
+const char* const kDifficultyNames[4] = {"EASY", "NORMAL", "HARD", "INSANE"};
+constexpr char kExtension[] = ".rpy";
+constexpr size_t kExtensionLength = sizeof kExtension - 1;
+
+bool hasExtension(const char* name, size_t length) {
+  return length >= kExtensionLength &&
+         std::memcmp(name + length - kExtensionLength, kExtension, kExtensionLength) == 0;
 }
-void loadReplay(const char*) {}
-void loadDemoReplay() {}
-bool isReplayName(const char*) { return false; }
-int listReplays() { return 0; }
-bool runReplayMenu(bool* cancelled) {
-  *cancelled = true;
-  return true;
+
+// Only a regular file itself: a link could lead out of the folder.
+bool isRegularFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::regular;
+}
+
+// Reads up to the stream's size; missing bytes stay 0. The difficulty byte
+// is masked to 0..3 so it always names a difficulty, and the stream keeps
+// the masked value so the run and its stream agree.
+void loadStreamFrom(const std::filesystem::path& path, bool readable) {
+  std::memset(gReplayStream, 0, sizeof gReplayStream);
+  gGame.replayPos = 1;
+  if (readable) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) in.read(reinterpret_cast<char*>(gReplayStream), kReplayStreamSize);
+  }
+  gReplayStream[0] &= 3;
+  gGame.difficulty = gReplayStream[0];
+}
+
+}  // namespace
+
+bool replayFileName(char* out, int size) {
+  if (size <= 0) return false;
+  const int n = std::snprintf(out, static_cast<size_t>(size), "%s-%09dpts.rpy",
+                              kDifficultyNames[gGame.difficulty & 3], gGame.score);
+  return n > 0 && n < size;
+}
+
+void saveReplay() {
+  char name[48];
+  if (!replayFileName(name, sizeof name)) return;
+  const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
+  writeFileAtomic(userPath(std::string("replay/") + name), bytes);
+}
+
+bool isReplayName(const char* name) {
+  if (name == nullptr) return false;
+  const size_t length = std::strlen(name);
+  if (length < static_cast<size_t>(kReplayNameMin) || length > static_cast<size_t>(kReplayNameMax))
+    return false;
+  if (!hasExtension(name, length)) return false;
+  if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
+  for (size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c == '/' || c == '\\' || c == ':' || c < 0x20) return false;
+  }
+  return std::strstr(name, "..") == nullptr;
+}
+
+void loadReplay(const char* name) {
+  if (!isReplayName(name)) {
+    loadStreamFrom({}, false);
+    return;
+  }
+  const std::filesystem::path path = userPath(std::string("replay/") + name);
+  loadStreamFrom(path, isRegularFile(path));
+}
+
+void loadDemoReplay() {
+  const std::filesystem::path path = contentPath("data_noenc/mihon.rpy");
+  loadStreamFrom(path, isRegularFile(path));
+}
+
+int listReplays() {
+  gReplayList.count = 0;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(userPath("replay"), ec);
+  if (ec) return 0;
+  // The error-code forms only: a folder changing under the walk ends it
+  // instead of throwing.
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    if (gReplayList.count >= kMaxReplays) break;
+    const std::string name = it->path().filename().string();
+    if (!isReplayName(name.c_str())) continue;
+    if (!isRegularFile(it->path())) continue;
+    char* slot = gReplayList.names[gReplayList.count];
+    std::memcpy(slot, name.c_str(), name.size() + 1);
+    gReplayList.count += 1;
+  }
+  return gReplayList.count;
 }
 
 }  // namespace qx

@@ -1,0 +1,82 @@
+// The REPLAY list of the title menu.
+#include <cstdio>
+
+#include "persist/list_text.hpp"
+#include "persist/replays.hpp"
+#include "shell/audio.hpp"
+#include "shell/game_state.hpp"
+#include "shell/input.hpp"
+#include "shell/presentation.hpp"
+
+namespace qx {
+
+namespace {
+
+constexpr int kVisibleRows = 15;
+constexpr int kRowPitch = 38;
+constexpr int kFirstRowY = 58;
+constexpr int kInputFromFrame = 2;
+
+void drawReplayList(int top, int selected) {
+  drawListText(26, 13, "REPLAY");
+  if (gReplayList.count == 0) {
+    drawListText(26, 26, "NOTHING");
+    return;
+  }
+  for (int i = 0; i < kVisibleRows; ++i) {
+    const int e = top + i;
+    if (e < 0 || e >= gReplayList.count) break;
+    const int y = kFirstRowY + kRowPitch * i;
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", e + 1);
+    drawListText(26, y, number);
+    drawListText(121, y, gReplayList.names[e]);
+    if (e == selected) drawListCursor(557 - kRowPitch * i, 32);
+  }
+}
+
+bool cancelPressed() {
+  return KeyHeld[kKeyEscape] == 1 || KeyHeld[gKeyConfig.reset & 0xFF] == 1 ||
+         padHeld(gPadConfig.bomb) == 1;
+}
+
+}  // namespace
+
+bool runReplayMenu(bool* cancelled) {
+  *cancelled = true;
+  listReplays();
+  int selected = 0, top = 0;
+  for (int32_t frame = 0;; ++frame) {
+    sampleInput(false, true);
+    if (gReplayList.count > 0) selected = menuCursor(selected, gReplayList.count, 0);
+    bool leave = false;
+    if (frame >= kInputFromFrame) {
+      if (selected < top) top = selected;
+      if (selected > top + kVisibleRows - 1) top = selected - (kVisibleRows - 1);
+      drawReplayList(top, selected);
+      if (confirmPressed()) {
+        if (gReplayList.count == 0) {
+          leave = true;
+        } else {
+          loadReplay(gReplayList.names[selected]);
+          requestSound(1);
+          *cancelled = false;
+          return true;
+        }
+      } else if (cancelPressed()) {
+        leave = true;
+      }
+    }
+    if (leave) {
+      requestSound(2);
+      return true;
+    }
+    playQueuedSounds();
+    if (!presentFrame()) {
+      gGame.stage = 0;
+      return false;
+    }
+  }
+}
+
+}  // namespace qx

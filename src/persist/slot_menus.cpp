@@ -1,0 +1,177 @@
+// The LOAD list (pause menu and title CONTINUE) and the SAVE list with its
+// overwrite question.
+#include <cstdio>
+
+#include "persist/list_text.hpp"
+#include "persist/save_slots.hpp"
+#include "platform/paths.hpp"
+#include "platform/platform.hpp"
+#include "shell/audio.hpp"
+#include "shell/game_state.hpp"
+#include "shell/input.hpp"
+#include "shell/presentation.hpp"
+#include "shell/text.hpp"
+
+namespace qx {
+
+namespace {
+
+constexpr int kVisibleRows = 14;
+constexpr int kRowPitch = 38;
+constexpr int kFirstRowY = 67;
+constexpr int kInputFromFrame = 2;
+constexpr int kSavedFrames = 64;
+constexpr int kSaveRows = kSlotCount - 1;
+
+bool cancelPressed() {
+  return KeyHeld[kKeyEscape] == 1 || KeyHeld[gKeyConfig.reset & 0xFF] == 1 ||
+         padHeld(gPadConfig.bomb) == 1;
+}
+
+int scrollTop(int top, int selected) {
+  if (selected < top) return selected;
+  if (selected > top + kVisibleRows - 1) return selected - (kVisibleRows - 1);
+  return top;
+}
+
+enum class SaveState { Choosing, Overwrite, Saved };
+
+}  // namespace
+
+void drawSlotList(int top, int selected, bool saving) {
+  const int rows = saving ? kSaveRows : kSlotCount;
+  drawListText(207, 20, saving ? "SAVE" : "LOAD");
+  for (int k = 0; k < kVisibleRows; ++k) {
+    const int r = top + k;
+    if (r < 0 || r >= rows) continue;
+    const int e = kFirstRowY + kRowPitch * k;
+    if (r == selected) drawListCursor(542 - kRowPitch * k, 13);
+    if (!saving && r == 0) {
+      drawListText(20, e, "AUTO");
+      drawListText(20, e + 14, "SAVE");
+    } else {
+      char label[16];
+      std::snprintf(label, sizeof label, "%02d", saving ? r + 1 : r);
+      drawListText(23, e + 7, label);
+    }
+    const SlotRow& row = gSlotDirectory[r];
+    drawListText(82, e, row.dateText);
+    drawListText(283, e, row.infoText);
+    if (row.score >= 0) {
+      char score[24];
+      std::snprintf(score, sizeof score, "%8dpts", row.score);
+      drawListText(315, e + 14, score);
+    }
+  }
+}
+
+bool loadSlotMenu(bool* cancelled) {
+  *cancelled = true;
+  scanSlots(false);
+  int selected = 0, top = 0;
+  for (int32_t frame = 0;; ++frame) {
+    sampleInput(false, true);
+    selected = menuCursor(selected, kSlotCount, 0);
+    bool leave = false;
+    if (frame >= kInputFromFrame) {
+      top = scrollTop(top, selected);
+      drawSlotList(top, selected, false);
+      if (confirmPressed() && gSlotDirectory[selected].exists) {
+        if (loadSlot(selected)) {
+          requestSound(1);
+          *cancelled = false;
+          return true;
+        }
+        leave = true;
+      } else if (cancelPressed()) {
+        leave = true;
+      }
+    }
+    if (leave) {
+      requestSound(2);
+      return true;
+    }
+    playQueuedSounds();
+    if (!presentFrame()) {
+      gGame.leaveStage = 1;
+      gGame.stage = 0;
+      return false;
+    }
+  }
+}
+
+bool saveSlotMenu() {
+  PlatformLayer& kit = platform();
+  scanSlots(true);
+  const Handle dialog = kit.loadImage(contentPath("data/dialog_sav.png"));
+  SaveState state = SaveState::Choosing;
+  int selected = 0, top = 0, answer = 0;
+  int32_t stateFrame = 0;
+  bool keepRunning = true;
+  auto enter = [&](SaveState next) {
+    state = next;
+    stateFrame = -1;
+  };
+  auto save = [&]() {
+    writeSaveSlot(selected + 1);
+    scanSlots(true);
+    requestSound(1);
+    enter(SaveState::Saved);
+  };
+
+  for (bool done = false; !done; ++stateFrame) {
+    sampleInput(false, true);
+    switch (state) {
+      case SaveState::Choosing:
+        selected = menuCursor(selected, kSaveRows, 0);
+        top = scrollTop(top, selected);
+        drawSlotList(top, selected, true);
+        if (stateFrame < kInputFromFrame) break;
+        if (confirmPressed()) {
+          if (!gSlotDirectory[selected].exists) {
+            save();
+          } else {
+            requestSound(1);
+            answer = 0;
+            enter(SaveState::Overwrite);
+          }
+        } else if (cancelPressed()) {
+          requestSound(2);
+          done = true;
+        }
+        break;
+      case SaveState::Overwrite:
+        answer = menuCursor(answer, 2, 0);
+        drawSlotList(top, -1, true);
+        kit.drawImage(320, 80, dialog, true);
+        drawText(170, 219, "Overwrite", true);
+        drawText(200, 255, "YES", answer == 0);
+        drawText(200, 279, "NO", answer == 1);
+        drawText(180, answer == 0 ? 255 : 279, ">", true);
+        if (stateFrame < kInputFromFrame) break;
+        if (confirmPressed() && answer == 0) {
+          save();
+        } else if (confirmPressed() || cancelPressed()) {
+          requestSound(2);
+          enter(SaveState::Choosing);
+        }
+        break;
+      case SaveState::Saved:
+        drawSlotList(top, -1, true);
+        if (stateFrame >= kSavedFrames) done = true;
+        break;
+    }
+    if (done) break;
+    playQueuedSounds();
+    if (!presentFrame()) {
+      gGame.leaveStage = 1;
+      gGame.stage = 0;
+      keepRunning = false;
+      break;
+    }
+  }
+  kit.deleteImage(dialog);
+  return keepRunning;
+}
+
+}  // namespace qx
