@@ -245,6 +245,36 @@ TEST_F(SdlBackendTest, GraphicsRestartRebuildsTheBackBuffer) {
   }
 }
 
+TEST_F(SdlBackendTest, ScaledFullScreenStillSavesTheModesPixels) {
+  // The dummy desktop is 1024 x 768, so a 640 x 480 full screen is drawn
+  // scaled by 1.6.
+  kit.setWindowMode(false);
+  ASSERT_TRUE(kit.setGraphicsMode(640, 480, 32, 60));
+  kit.processMessages();
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(window), &outW, &outH);
+  EXPECT_EQ(outW, 1024);
+  EXPECT_EQ(outH, 768);
+  kit.fillRect(0, 0, 640, 480, kGrey);
+  kit.fillRect(100, 100, 200, 150, kRed);
+  kit.setClip(300, 300, 310, 310);
+  kit.fillRect(0, 0, 640, 480, kBlue);
+  snapshot();
+  EXPECT_EQ(snapW, 640);
+  EXPECT_EQ(snapH, 480);
+  EXPECT_EQ(at(101, 101), kRed);
+  EXPECT_EQ(at(198, 148), kRed);
+  EXPECT_EQ(at(98, 98), kGrey);
+  EXPECT_EQ(at(201, 151), kGrey);
+  EXPECT_EQ(at(301, 301), kBlue);
+  EXPECT_EQ(at(308, 308), kBlue);
+  EXPECT_EQ(at(311, 305), kGrey);
+  EXPECT_EQ(at(639, 479), kGrey);
+}
+
 TEST_F(SdlBackendTest, SaveBmpWritesTheRectangleWhole) {
   kit.fillRect(0, 0, 640, 480, kGrey);
   kit.fillRect(50, 60, 51, 61, kRed);

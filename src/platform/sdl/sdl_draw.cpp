@@ -15,9 +15,9 @@ uint8_t clampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 25
 }  // namespace
 
 SDL_Texture* SdlDraw::targetTexture() {
-  if (target_ == kBackBuffer) return back_;
+  if (target_ == kBackBuffer) return nullptr;
   SdlImage* img = images_->get(target_);
-  return img ? img->tex : back_;
+  return img ? img->tex : nullptr;
 }
 
 void SdlDraw::restore() {
@@ -184,18 +184,44 @@ void SdlDraw::quad(const double xs[4], const double ys[4], Handle h, bool transp
   SDL_RenderGeometry(renderer_, img->tex, second, 3, nullptr, 0);
 }
 
+// The rectangle in the renderer's output pixels: the back buffer of a full
+// screen larger than the mode is scaled and letterboxed by SDL.
+SDL_Rect SdlDraw::outputRect(const SDL_Rect& r) {
+  float sx = 1.f, sy = 1.f;
+  if (target_ != kBackBuffer) return r;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  int logicalW = 0, logicalH = 0, outW = 0, outH = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (logicalW <= 0 || (sx == 1.f && sy == 1.f && outW == logicalW && outH == logicalH)) return r;
+  const int offX = (outW - static_cast<int>(std::floor(logicalW * sx))) / 2;
+  const int offY = (outH - static_cast<int>(std::floor(logicalH * sy))) / 2;
+  return SDL_Rect{offX + static_cast<int>(std::lround(r.x * sx)),
+                  offY + static_cast<int>(std::lround(r.y * sy)),
+                  static_cast<int>(std::lround(r.w * sx)), static_cast<int>(std::lround(r.h * sy))};
+}
+
 bool SdlDraw::saveBmp(int x1, int y1, int x2, int y2, const std::string& path) {
   if (!renderer_ || x2 <= x1 || y2 <= y1) return false;
-  const int w = x2 - x1, h = y2 - y1;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-  if (!s) return false;
-  SDL_FillRect(s, nullptr, 0);
-  const SDL_Rect rect{x1, y1, w, h};
-  bool ok = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGB888, s->pixels, s->pitch) == 0;
+  const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
+  const SDL_Rect out = outputRect(rect);
+  if (out.w <= 0 || out.h <= 0) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* read = s;
+  if (s && (out.w != rect.w || out.h != rect.h))
+    read = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_RGB888);
+  bool ok = s && read;
+  if (ok) {
+    SDL_FillRect(read, nullptr, 0);
+    ok = SDL_RenderReadPixels(renderer_, &out, SDL_PIXELFORMAT_RGB888, read->pixels, read->pitch) == 0;
+  }
+  // A scaled screen is brought back to the mode's pixels.
+  if (ok && read != s) ok = SDL_BlitScaled(read, nullptr, s, nullptr) == 0;
   // Written beside the target and renamed over it, so a failed write never
   // leaves half a file.
   const std::string tmp = path + ".tmp";
   ok = ok && SDL_SaveBMP(s, tmp.c_str()) == 0;
+  if (read != s) SDL_FreeSurface(read);
   SDL_FreeSurface(s);
   if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) std::remove(tmp.c_str());

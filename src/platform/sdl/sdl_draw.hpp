@@ -18,7 +18,6 @@ class SdlDraw {
     renderer_ = r;
     images_ = images;
   }
-  void setBackBuffer(SDL_Texture* back) { back_ = back; }
 
   // An unknown handle leaves the target as it was. Selecting a target
   // resets the clip to the whole target.
@@ -49,10 +48,10 @@ class SdlDraw {
   // nothing is to be drawn.
   SdlImage* prepare(Handle h, bool transparent, bool vertexColours);
   SDL_Texture* targetTexture();
+  SDL_Rect outputRect(const SDL_Rect& r);
 
   SDL_Renderer* renderer_ = nullptr;
   SdlImages* images_ = nullptr;
-  SDL_Texture* back_ = nullptr;
   Handle target_ = kBackBuffer;
   bool clipOn_ = false;
   bool clipEmpty_ = false;

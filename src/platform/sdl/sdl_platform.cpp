@@ -39,7 +39,6 @@ void SdlPlatform::end() {
   pad_.close();
   images_.clear();
   draw_.attach(nullptr, &images_);
-  draw_.setBackBuffer(nullptr);
   images_.attach(nullptr);
   video_.close();
   IMG_Quit();
@@ -55,7 +54,6 @@ void SdlPlatform::setCaption(const char* text) {
 bool SdlPlatform::setGraphicsMode(int width, int height, int, int) {
   if (!started_) return false;
   const bool ok = video_.setMode(width, height);
-  draw_.setBackBuffer(video_.backBuffer());
   draw_.setTarget(kBackBuffer);
   return ok;
 }

@@ -47,10 +47,8 @@ bool SdlVideo::open(bool windowed, const char* caption) {
 }
 
 void SdlVideo::close() {
-  if (back_) SDL_DestroyTexture(back_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  back_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
   rendererName_.clear();
@@ -85,29 +83,13 @@ bool SdlVideo::setMode(int width, int height) {
     SDL_ShowCursor(SDL_DISABLE);
   }
   SDL_RenderSetLogicalSize(renderer_, width, height);
-
-  if (back_) SDL_DestroyTexture(back_);
-  back_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                            height);
-  if (!back_) return false;
-  SDL_SetTextureBlendMode(back_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderTarget(renderer_, back_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   return true;
 }
 
 void SdlVideo::present() {
-  if (!renderer_ || !back_) return;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  const bool scaled = outW != width_ || outH != height_;
-  SDL_SetTextureScaleMode(back_, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, back_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (renderer_) SDL_RenderPresent(renderer_);
 }
 
 }  // namespace qx

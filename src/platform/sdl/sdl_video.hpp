@@ -1,7 +1,7 @@
-// The window, its renderer and the back buffer: a render-target texture of
-// the graphics mode's size, scaled to the window at each present. Drawing
-// into a texture rather than the window keeps clips and screenshots exact
-// in desktop full screen, where the window is larger than the mode.
+// The window and its renderer. The back buffer is the window itself, with
+// SDL's logical size scaling the mode to a full screen of another size.
+// (A render-target texture as back buffer was tried: on llvmpipe it made
+// every frame several times slower.)
 #pragma once
 
 #include <SDL.h>
@@ -20,13 +20,12 @@ class SdlVideo {
   void close();
   void setCaption(const char* text);
   void setWindowed(bool windowed) { windowed_ = windowed; }
-  // Sizes the window (or goes full screen) and remakes the back buffer.
+  // Sizes the window (or goes full screen) and clears it.
   bool setMode(int width, int height);
   // Shows the back buffer; the caller re-selects its draw target.
   void present();
 
   SDL_Renderer* renderer() const { return renderer_; }
-  SDL_Texture* backBuffer() const { return back_; }
   const char* rendererName() const { return rendererName_.c_str(); }
   int width() const { return width_; }
   int height() const { return height_; }
@@ -34,7 +33,6 @@ class SdlVideo {
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* back_ = nullptr;
   std::string rendererName_;
   bool windowed_ = true;
   int width_ = 640, height_ = 480;
