@@ -1,45 +1,56 @@
-// Where things are on chip set 1's sheets (16 chips a row, 32 x 32 each),
-// for whoever lays out stage maps. Road and wall pieces are indexed by the
-// sides they connect: bit 1 = +x, 2 = -y, 4 = -x, 8 = +y (canvas axes).
+// Where things are on chip set 1's sheets (16 chips a row, 32 x 32 each,
+// chip = row * 16 + column), for whoever lays out stage maps. The stage-map
+// compiler picks the chips in content/stages/CHIPS.md; this is the same
+// layout plus the extra pieces drawn on chips it leaves spare.
+//
+// A "mask" is a set of neighbours: 1 north (the cell above), 2 east (the
+// cell to the right, the way the stage advances), 4 south, 8 west. A side in
+// the mask continues into that neighbour; an open side shows an edge.
 #pragma once
 
 namespace forge::art::chips {
 
 // Back sheet "haikei.bmp" (ground, drawn beneath everything).
-constexpr int kGrass = 0;           // 0..3 variants
-constexpr int kDirt = 4;            // 4..7
-constexpr int kSand = 8;            // 8..11
-constexpr int kRock = 12;           // 12..15
-constexpr int kPavement = 16;       // 16..19 concrete plates
-constexpr int kPavementLined = 20;  // 20..23 with painted lines
-constexpr int kDeck = 24;           // 24..27 metal deck
-constexpr int kGrate = 28;          // 28..31
-constexpr int kRoadOnGrass = 32;    // + connection mask 0..15
-constexpr int kRoadDiagonal = 48;   // 48 +x-y/-x+y diagonal, 49 -x-y/+x+y; 50..53 diagonal
-                                    // ends joining +x, -y, -x, +y
-constexpr int kRoadOnPavement = 64;  // + connection mask 0..15
-constexpr int kBridgeH = 80;         // bridge over water along x; 81 along y; 82..85 bridge heads +x,-y,-x,+y
-constexpr int kShore = 96;           // + mask of the sides where water lies (0 = all water)
-constexpr int kWaterAnim = 448;      // animated water (frames at +4, +8, +12)
-constexpr int kDeepWaterAnim = 449;
-constexpr int kRiverAnim = 450;      // water flowing toward -x
-constexpr int kRunwayLightsAnim = 451;
+constexpr int kGrass = 0;     // 0..3 variants
+constexpr int kDirt = 4;      // 4..7
+constexpr int kSand = 8;      // 8..11
+constexpr int kRock = 12;     // 12..15 (extra)
+constexpr int kRoad = 16;     // + mask of the directions the road leads on
+constexpr int kBridge = 32;   // + mask as for roads: deck with railings over water
+constexpr int kPavement = 48; // + mask of pavement neighbours; open sides get a kerb
+// Extras on spare chips.
+constexpr int kPlates = 64;          // 64..67 concrete plates
+constexpr int kPlatesLined = 68;     // 68..71 with a painted line
+constexpr int kMetalDeck = 72;       // 72..75
+constexpr int kGrate = 76;           // 76..79
+constexpr int kRoadDiagonal = 80;    // 80 lower-left to upper-right, 81 mirrored
+constexpr int kRoadOnPavement = 96;  // + mask, as kRoad with pavement beside it
+// Water, animated: kWater + 16 * (mask / 4) + mask % 4 with mask = water
+// neighbours (open sides show shore); frames 2..4 sit 4, 8, 12 chips right.
+constexpr int kWater = 448;
+constexpr int kOpenWater = 499;
 
-// Terrain sheet "chikei.bmp" (walls and buildings, drawn above ground units).
-constexpr int kWall = 0;           // + connection mask 0..15
-constexpr int kRoofSmall = 16;     // 16..19 one-chip roofs
-constexpr int kRoofLarge = 20;     // 20 top-left, 21 top-right, 22 bottom-left, 23 bottom-right
-constexpr int kBunker = 24;        // 24..27 quarters as above
-constexpr int kSilo = 28;          // 28..31
-constexpr int kBridgeDeckH = 32;   // 33 along y
-constexpr int kPipe = 48;          // + connection mask 0..15
-constexpr int kTrees = 64;         // 64..67; 68..71 bushes; 72..79 rocks
+// Terrain sheet "chikei.bmp" (drawn above ground units; magenta is clear).
+constexpr int kHill = 0;       // + mask of hill neighbours; solid part as enemies see it
+constexpr int kBuilding = 16;  // + mask: roof, whole cell; open sides show the roof edge
+constexpr int kWall = 32;      // + mask: whole cell; the wall runs toward the mask
+// Extras on spare chips.
+constexpr int kRoofSmall = 64;     // 64..67 one-chip roofs
+constexpr int kRoofLarge = 68;     // 68 top-left, 69 top-right, 70 bottom-left, 71 bottom-right
+constexpr int kBunker = 72;        // 72..75 quarters as above
+constexpr int kSilo = 76;          // 76..79
+constexpr int kBridgeRails = 80;   // 80 along x, 81 along y
+constexpr int kPipe = 96;          // + mask
+constexpr int kTrees = 112;        // 112..115; 116..119 bushes; 120..127 rocks
 constexpr int kRadarAnim = 384;    // animated from 384 (frames at +4, +8, +12)
 constexpr int kBeaconAnim = 385;
 constexpr int kFanAnim = 386;
 constexpr int kFlagAnim = 387;
 
-// Shadow sheet "data/map/shadow.bmp": silhouettes matching the terrain
-// sheet's numbers 0..79 (walls by mask, roofs, bunkers, silos, trees).
+// Shadow sheet "data/map/shadow.bmp" (16 x 16): black, drawn at half
+// strength. Chip = sum of the solid cells casting onto this one:
+constexpr int kShadowFromEast = 1;       // right half dark
+constexpr int kShadowFromNorth = 2;      // top half dark
+constexpr int kShadowFromNorthEast = 4;  // top-right quarter dark
 
 }  // namespace forge::art::chips
