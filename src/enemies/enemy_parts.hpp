@@ -13,6 +13,7 @@ namespace qx {
 class Digest;
 struct EnemyRecord;
 struct BulletRecord;
+struct HitShape;
 
 constexpr int kPartSlots = 2048;
 constexpr int kPartCircles = 6;
@@ -118,6 +119,8 @@ void legPhaseStep(double& phase, double pace, double vx);
 // Player shots against the part itself (own damage) or as a hit area of
 // its parent: the shot step of updatePart.
 void partShotContact(EnemyPartRecord& p);
+// The part's circles as the collision tests see them, reporting hp.
+void partHitShape(const EnemyPartRecord& p, int32_t hp, HitShape& out);
 
 // Every live slot, field by field (links as slot numbers).
 void digestParts(Digest& d);

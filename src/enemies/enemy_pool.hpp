@@ -4,9 +4,12 @@
 //
 // Who does what around this header:
 //  - updateEnemy runs the record's whole frame, including the contact with
-//    the ship and the player's shots against the record and the parts that
-//    are hit areas of it (damageEnemy below is the one damage rule for
-//    enemies). The collision pass of the frame need not walk enemies.
+//    the ship and the player's shots against the record and against the
+//    parts that are hit areas of it (parts with ownDamage < 1); parts with
+//    their own damage test the shots in updatePart. Both are built on the
+//    primitives of combat/collision.hpp (HitShape, circleHitsObject,
+//    beamHitsObject, shipTouches, damageEnemy). The collision pass of the
+//    frame need not walk enemies.
 //  - The behaviour of each kind is reached through updateEnemyKind
 //    (enemies/enemy_kinds.hpp), whose switch lives in kind_dispatch.cpp.
 #pragma once
@@ -17,6 +20,7 @@ namespace qx {
 
 class Digest;
 struct EnemyPartRecord;
+struct HitShape;
 
 constexpr int kEnemyLayers = 7;
 constexpr int kEnemySlots = 600;
@@ -162,15 +166,12 @@ void drawEnemyLayer(int layer);
 // One past the highest slot used in the layer since the stage started.
 int enemyLayerTop(int layer);
 
-// The damage rule of enemies: nothing for an immune record (hp < 0) or
-// damage <= 0; otherwise hp drops, the hit sound is asked for, and the record
-// is destroyed (state 3, score added with extends) or flashes.
-void damageEnemy(EnemyRecord& e, int32_t damage);
-
 // Records that touch the ship or are shot: the two collision steps of
 // updateEnemy, callable alone for tests and for kinds that need them.
 bool enemyShipContact(EnemyRecord& e);
 void enemyShotContact(EnemyRecord& e);
+// The record's own circles as the collision tests see them.
+void enemyHitShape(const EnemyRecord& e, HitShape& out);
 
 // Every live slot, field by field, and the layer tops.
 void digestEnemies(Digest& d);
