@@ -66,7 +66,8 @@ Col groundAt(const GroundLook& g, double x, double y, int variant) {
 
 Col slabAt(double x, double y) {
   Col c = kSlabA.mix(kSlabB, tileNoise(x, y, 71u, 8));
-  if (std::fmod(x, 16) < 1 || std::fmod(y, 16) < 1) c = c.shade(0.82);
+  // Joints fall inside the chip, never on its border.
+  if (std::fmod(x + 8, 16) < 1 || std::fmod(y + 8, 16) < 1) c = c.shade(0.82);
   return c;
 }
 
@@ -148,7 +149,7 @@ Col pavementAt(double x, double y, int mask) {
   if (e >= 4) return c.shade(0.7);
   if (e >= 1) {
     double along = side == kN || side == kS ? x : y;
-    return std::fmod(along, 8) < 1 ? kKerbTop.shade(0.85) : kKerbTop;
+    return std::fmod(along + 4, 8) < 1 ? kKerbTop.shade(0.85) : kKerbTop;
   }
   return side == kN || side == kE ? kKerbLit : kKerbDark;
 }

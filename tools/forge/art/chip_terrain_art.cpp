@@ -72,20 +72,15 @@ Px roofAt(double x, double y, int mask) {
   if (e < 1) return {side == kN || side == kE ? kParapetLit : kParapetDark};
   if (e < 3) return {kParapet.mix(kParapetLit, 0.2 * tileNoise(x, y, 111u, 8))};
   Col c = kRoofA.mix(kRoofB, tileNoise(x, y, 113u, 8));
-  if (std::fmod(y, 8) < 1) c = c.shade(0.9);
+  // Sheet roofing: ribs every 4 pixels, lit on their upper side, and panel
+  // joints every 16.
+  double rib = std::fmod(y, 4);
+  if (rib < 1) c = c.mix(pal::kWhite, 0.12);
+  else if (rib >= 3) c = c.shade(0.85);
+  if (std::fmod(x, 16) < 1) c = c.shade(0.8);
   // The parapets on the lit sides throw a short shadow onto the roof.
   bool shaded = (!(mask & kN) && y < 6) || (!(mask & kE) && kSize - x < 6);
   if (shaded) c = c.shade(0.72);
-  if (mask == 15) {
-    // Air handler on inner roof chips.
-    double dx = x - 16, dy = y - 16;
-    if (std::fabs(dx) < 5 && std::fabs(dy) < 4) {
-      Col box = std::fabs(dx) > 4 || std::fabs(dy) > 3 ? rgb(80, 84, 92) : rgb(170, 174, 180);
-      if (std::hypot(dx, dy) < 2.5) box = rgb(60, 62, 68);
-      return {box};
-    }
-    if (std::fabs(dx + 3) < 5 && std::fabs(dy - 3) < 4) c = c.shade(0.7);
-  }
   return {c};
 }
 
