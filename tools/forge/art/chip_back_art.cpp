@@ -22,7 +22,7 @@ struct GroundLook {
 
 // Every variant of a ground shares its base noise, so variants sit side by
 // side without a seam; they differ only in small marks away from the border.
-const GroundLook kGrass{rgb(62, 98, 46), rgb(100, 134, 62), rgb(52, 82, 38), 8, 11u};
+const GroundLook kGrass{rgb(62, 98, 46), rgb(100, 134, 62), rgb(52, 82, 38), 16, 11u};
 const GroundLook kDirt{rgb(104, 82, 56), rgb(140, 114, 80), rgb(84, 66, 46), 4, 21u};
 const GroundLook kSand{rgb(184, 162, 116), rgb(212, 194, 146), rgb(160, 140, 100), 8, 31u};
 const GroundLook kRock{rgb(92, 90, 86), rgb(130, 128, 120), rgb(70, 68, 66), 4, 41u};

@@ -93,7 +93,7 @@ inline double slopeLight(double dhdx, double dhdy) {
   double lx = 1, ly = -1, lz = 1.2;
   double dot = (nx * lx + ny * ly + nz * lz) / (std::sqrt(nx * nx + ny * ny + nz * nz) * std::sqrt(lx * lx + ly * ly + lz * lz));
   double flat = lz / std::sqrt(lx * lx + ly * ly + lz * lz);
-  return std::max(0.25, dot / flat);
+  return std::max(0.45, dot / flat);
 }
 
 }  // namespace forge::art::chipkit

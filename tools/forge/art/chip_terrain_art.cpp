@@ -62,7 +62,7 @@ Px hillAt(double x, double y, int mask) {
   Col c = rock.mix(top, smooth(kHillRun * 0.6, kHillRun, depth));
   if (latticeValue(int(x), int(y), 107u) > 0.94) c = c.shade(0.8);
   c = c.shade(light);
-  if (depth < 1) c = c.shade(0.55);
+  if (depth < 1) c = c.shade(0.65);
   return {c};
 }
 
