@@ -1,16 +1,24 @@
-// The enemy bullet pool's records, spawning, the slot reset and the walk.
-// The flying kinds, their drawing and the hit tests come with the enemies;
-// what is here is what explosion debris (kind 15) needs.
+// The enemy bullet pool's records, spawning, the slot reset, the walk with
+// its bomb, ship, screen and owner tests, the drawing, and explosion debris
+// (kind 15). The other kinds' steps are in bullet_kinds.cpp.
 #include "combat/bullets.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "combat/angles.hpp"
+#include "combat/bullet_kinds.hpp"
+#include "combat/collision.hpp"
+#include "combat/player_ship.hpp"
 #include "combat/random.hpp"
+#include "combat/ship.hpp"
+#include "combat/shots.hpp"
+#include "shell/asset_tables.hpp"
 #include "shell/digest.hpp"
 #include "shell/game_state.hpp"
 #include "world/effects.hpp"
+#include "world/render.hpp"
 #include "world/scroll.hpp"
 
 namespace qx {
@@ -89,14 +97,106 @@ void stepDebris(BulletRecord& b) {
 }
 
 void runKind(BulletRecord& b) {
-  switch (b.kind) {
-    case kDebrisKind: stepDebris(b); break;
-    default: break;
+  if (b.kind == kDebrisKind) {
+    stepDebris(b);
+  } else {
+    runBulletKind(b);
   }
 }
 
-// Bullet pictures come with the flying kinds; debris draws nothing.
-void drawBullet(const BulletRecord&) {}
+constexpr int kBulletRows = 25;
+constexpr int kBulletCells = 16;
+constexpr int32_t kFirstTailCell = 12;
+constexpr int32_t kFirstTipCell = 8;
+constexpr int32_t kMuzzleCells = 4;
+
+Handle bulletCell(int32_t row, int32_t cell) {
+  if (row < 0 || row >= kBulletRows || cell < 0 || cell >= kBulletCells) return 0;
+  return gImages.bullet[row][cell];
+}
+
+void setBlendFor(int16_t mode, int32_t alpha) {
+  if (mode == 1) {
+    platform().setBlend(Blend::Add, alpha);
+  } else if (mode == 2) {
+    platform().setBlend(Blend::Alpha, alpha);
+  }
+}
+
+void normalBlend() { platform().setBlend(Blend::None, 255); }
+
+// Image corners top-left, top-right, bottom-right, bottom-left at a + p,
+// f + p, f - p, a - p, where p is w across the heading.
+void drawStretch(Handle h, double ax, double ay, double fx, double fy, double w, int32_t heading) {
+  if (h == 0) return;
+  const double px = polarX(0.0, w, 0.0, heading + 256), py = polarY(0.0, w, 0.0, heading + 256);
+  const double mx = polarX(0.0, w, 0.0, heading - 256), my = polarY(0.0, w, 0.0, heading - 256);
+  platform().drawQuad(toCanvasX(ax + px), toCanvasY(ay + py), toCanvasX(fx + px), toCanvasY(fy + py),
+                      toCanvasX(fx + mx), toCanvasY(fy + my), toCanvasX(ax + mx), toCanvasY(ay + my), h,
+                      true);
+}
+
+void drawTail(const BulletRecord& b) {
+  if (b.tailAnim < kFirstTailCell || b.tailRow < 0) return;
+  if (isOutside(b.tailX, b.tailY, b.tailShown, b.tailShown)) return;
+  const double fx = polarX(b.tailX, b.tailShown, 0.0, b.heading + 512);
+  const double fy = polarY(b.tailY, b.tailShown, 0.0, b.heading + 512);
+  int16_t mode = 0;
+  if (b.tailAdditive == 1) {
+    mode = 1;
+  } else if (b.tailAlpha < 255) {
+    mode = 2;
+  }
+  setBlendFor(mode, std::abs(static_cast<int32_t>(b.tailAlpha)));
+  drawStretch(bulletCell(b.tailRow, b.tailAnim), b.tailX, b.tailY, fx, fy, b.tailWidth, b.heading);
+  if (mode != 0) normalBlend();
+}
+
+void drawBeam(const BulletRecord& b) {
+  if (b.tipX <= -9999.0) return;
+  int32_t strength = 2 * std::abs(static_cast<int32_t>(b.blendAlpha)) - 254;
+  if (strength > 255) strength = 255;
+  if (strength <= 0) return;
+  platform().setBlend(Blend::Add, strength);
+  if (b.beamImage >= 0 && b.beamImage < 2) {
+    drawStretch(gImages.bulletBeam[b.beamImage], b.tipX, b.tipY, b.originX, b.originY, b.beamWidth,
+                b.drawHeading);
+  }
+  if (!isOutside(b.tipX, b.tipY, b.drawSize, b.drawSize) && b.anim >= 0) {
+    const Handle h = bulletCell(b.kind, kFirstTipCell + (gGame.stageFrame / 2) % 4);
+    drawCentred(b.tipX, b.tipY, h, b.beamWidth / 24.0, b.drawHeading);
+  }
+  normalBlend();
+}
+
+void drawBullet(const BulletRecord& b) {
+  if (b.state < kBulletActive) return;
+  drawTail(b);
+  drawBeam(b);
+  if (b.drawSize >= 0 && isOutside(b.x, b.y, b.drawSize, b.drawSize)) return;
+  const double s = b.scale / 100.0;
+  setBlendFor(b.blendMode, std::abs(static_cast<int32_t>(b.blendAlpha)));
+  if (b.anim >= 0 && b.blendAlpha > 0) drawCentred(b.x, b.y, bulletCell(b.kind, b.anim), s, b.drawHeading);
+  if (b.age >= 0 && b.age < kMuzzleCells)
+    drawCentred(b.originX, b.originY, bulletCell(b.kind, b.age), s, b.originHeading);
+  if (b.blendMode == 1 || b.blendMode == 2) normalBlend();
+}
+
+// The bomb's blast erases the bullet; true when it did.
+bool cancelledByBomb(BulletRecord& b) {
+  const PlayerShotPool& p = gShots;
+  if (p.state[kBombSlot] != kShotActive || p.testCircles[kBombSlot] != 1) return false;
+  if (!bulletHits(p.circleRadius[kBombSlot][0], b, p.x[kBombSlot], p.y[kBombSlot])) return false;
+  b.state = kBulletEnding;
+  return true;
+}
+
+void testShip(BulletRecord& b) {
+  if (gShip.deathTimer != 0 || b.hitsShip != 1) return;
+  if (!bulletHits(gShip.hitRadius, b, shipCentreX(), shipCentreY())) return;
+  killShip();
+  b.state = kBulletEnding;
+}
 
 bool leftTheScreen(const BulletRecord& b) {
   if (b.age < kSettledAge) return false;
@@ -181,11 +281,17 @@ void updateBullets() {
     runKind(b);
     b.frame = (b.frame + 1) % kFrameWrap;
     if (b.state == kBulletActive) {
-      // Attached bullets test themselves.
-      if (b.attached == 1) continue;
-      // The bomb, ship and owner tests arrive with collision and the enemy
-      // parts; debris is neither hit-tested nor owned.
+      // Attached bullets live and die with their parent and test themselves.
+      if (b.attached == 1) {
+        if (parentGone(b)) freeBullet(b);
+        continue;
+      }
+      if (!cancelledByBomb(b)) testShip(b);
       if (leftTheScreen(b)) {
+        freeBullet(b);
+        continue;
+      }
+      if (parentGone(b)) {
         freeBullet(b);
         continue;
       }
