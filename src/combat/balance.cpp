@@ -7,8 +7,12 @@
 
 #include "combat/angles.hpp"
 #include "combat/bullets.hpp"
+#include "combat/items.hpp"
+#include "combat/missiles.hpp"
+#include "combat/popups.hpp"
 #include "combat/player_ship.hpp"
 #include "platform/paths.hpp"
+#include "shell/digest.hpp"
 #include "shell/game_state.hpp"
 #include "world/render.hpp"
 
@@ -147,6 +151,15 @@ void raiseRankWithTime() {
 
 void raiseRankForWeapon() {
   gGame.rank = static_cast<int16_t>(approachInt(gGame.rank, kRankWeaponStep, kRankMax));
+}
+
+void digestCombat(Digest& d) {
+  d.value(gGame.rank);
+  for (const auto& row : BalanceTable)
+    for (int32_t v : row) d.value(v);
+  digestItems(d);
+  digestMissiles(d);
+  digestPopups(d);
 }
 
 }  // namespace qx

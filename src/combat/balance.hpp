@@ -8,6 +8,7 @@
 
 namespace qx {
 
+class Digest;
 struct BulletRecord;
 
 constexpr int kBalanceDifficulties = 4;
@@ -41,5 +42,9 @@ void setBulletVelocity(BulletRecord& bullet, uint16_t level);
 // Rank moments.
 void raiseRankWithTime();     // the stage step, every frame
 void raiseRankForWeapon();    // a weapon item raised a level
+
+// The combat state outside the bullet and shot pools, field by field:
+// rank, the balance table, items, missiles and popups.
+void digestCombat(Digest& d);
 
 }  // namespace qx
