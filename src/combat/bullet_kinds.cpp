@@ -124,8 +124,8 @@ void vanish(BulletRecord& b) {
   if (b.anim < 0 && tailGone(b)) freeSlot(b);
 }
 
-// The tail stretches behind the head; once the head has left, the tail
-// stays where it left and fades.
+// The tail stretches behind the head; once the head has left (or the
+// bullet ends), the tail stays where it was and fades.
 void stepTail(BulletRecord& b, const Tail& t) {
   b.tailWidth = t.width;
   if (b.tailAnim < kTailFirst) b.tailAnim = kTailFirst;
@@ -133,13 +133,14 @@ void stepTail(BulletRecord& b, const Tail& t) {
     b.tailAnim += 1;
     if (b.tailAnim >= kTailEnd) b.tailAnim = kTailFirst;
   }
-  if (b.margin < 0 || !isOutside(b.x, b.y, b.margin, b.margin)) {
-    if (b.state < kBulletEnding) {
-      b.tailLength += b.speed;
-      b.tailX = b.x;
-      b.tailY = b.y;
-    }
+  const bool headShown = b.margin < 0 || !isOutside(b.x, b.y, b.margin, b.margin);
+  if (headShown && b.state < kBulletEnding) {
+    b.tailLength += b.speed;
+    b.tailX = b.x;
+    b.tailY = b.y;
   } else {
+    // An ending bullet's tail fades where it is, on screen or off; kept
+    // whole on screen it would hold its slot for the rest of the stage.
     if (b.fresh == 1) {
       b.tailX = b.x;
       b.tailY = b.y;

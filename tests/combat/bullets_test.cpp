@@ -179,6 +179,21 @@ TEST_F(BulletsTest, TailsGrowBehindTheHeadUpToTheirLength) {
   EXPECT_DOUBLE_EQ(b->tailX, b->x);
 }
 
+TEST_F(BulletsTest, ATailedBulletEndingOnScreenFadesItsTailAndFrees) {
+  PlayerShotPool& p = gShots;
+  BulletRecord* b = spawnBullet(3, 8, 0.0, 0.0, 4.25, 0.0);
+  frames(10);
+  p.state[kBombSlot] = kShotActive;
+  p.testCircles[kBombSlot] = 1;
+  p.circleRadius[kBombSlot][0] = 40;
+  p.x[kBombSlot] = b->x;
+  frames(1);
+  EXPECT_EQ(b->state, kBulletEnding);
+  p.state[kBombSlot] = kShotFree;
+  frames(40);  // 255 / 16 frames of fading, and the vanishing cells
+  EXPECT_EQ(b->state, kBulletFree);
+}
+
 TEST_F(BulletsTest, AnEnemyBeamGrowsFromItsGunAndLeavesSegments) {
   BulletRecord* beam = spawnBullet(kBulletBeam, -1, 0.0, 0.0, 0.0, 0.0);
   linkBulletToPart(beam, gun());
