@@ -1,15 +1,416 @@
 #include "enemies/enemy_pool.hpp"
 
+#include <cmath>
+
+#include "combat/collision.hpp"
+#include "combat/player_ship.hpp"
+#include "combat/shots.hpp"
+#include "combat/weapons.hpp"
+#include "enemies/enemy_draw.hpp"
+#include "enemies/enemy_helpers.hpp"
+#include "enemies/enemy_kinds.hpp"
+#include "enemies/enemy_parts.hpp"
+#include "enemies/ground_marks.hpp"
+#include "shell/digest.hpp"
+#include "shell/game_state.hpp"
+#include "world/backgrounds.hpp"
+#include "world/render.hpp"
+
 namespace qx {
 
+EnemyPool gEnemies;
+
 namespace {
-constexpr int kLayerStart[kEnemyLayers] = {0, 90, 180, 280, 380, 480, 580};
+
+// SpawnCode bands, tested from the top: lowest code of the band, layer, and
+// what is added to the code to give the kind.
+struct CodeBand {
+  int32_t from;
+  int layer;
+  int32_t kindOffset;
+};
+constexpr CodeBand kCodeBands[] = {
+    {1000, 6, -1000}, {208, 5, -208}, {160, 4, -160}, {112, 3, -112}, {64, 2, -64}, {32, 1, -8},
+};
+constexpr int32_t kBelowBandsOffset = 24;  // codes under 32: the stage kinds of layer 0
+
+constexpr int32_t kStageClearCueCode = 87;
+constexpr int16_t kStageClearCueCell = 5;  // outside the track range: the music stops
+constexpr double kLayer6Scale = 99.0;
+constexpr int32_t kRamDamageToEnemy = 64;
+
+void applyLayerSettings(EnemyRecord& e, int layer) {
+  switch (layer) {
+    case 0:
+    case 1:
+      e.hitMode = kHitNone;
+      break;
+    case 3:
+      e.shadowOffset = -1;
+      break;
+    case 4:
+    case 5:
+      e.airShadow = 1;
+      break;
+    case 6:
+      e.hitMode = kHitNone;
+      e.airShadow = 1;
+      e.scale = kLayer6Scale;
+      break;
+    default:
+      break;
+  }
 }
 
-// The enemies arrive with their own work; until then every layer is empty.
-void updateEnemyLayer(int) {}
-void drawEnemyLayer(int) {}
-int enemyLayerTop(int layer) { return kLayerStart[layer]; }
-void resetEnemyPools() {}
+int32_t wrapCounter(int32_t v) { return (v + 1) % kFrameWrap; }
+
+bool validPartSlot(int16_t s) { return s >= 0 && s < kPartSlots; }
+
+// A listed part that takes part in its parent's contact this frame.
+bool partInContact(const EnemyPartRecord& p, const EnemyRecord& e) {
+  return p.state == 2 && p.visible == 1 && partBelongsTo(p, e);
+}
+
+template <typename Fn>
+void forEachListedPart(EnemyRecord& e, Fn&& fn) {
+  for (int i = 0; i < e.lowerPartCount && i < kLowerPartSlots; ++i)
+    if (validPartSlot(e.lowerParts[i]) && !fn(partAt(e.lowerParts[i]))) return;
+  for (int i = 0; i < e.upperPartCount && i < kUpperPartSlots; ++i)
+    if (validPartSlot(e.upperParts[i]) && !fn(partAt(e.upperParts[i]))) return;
+}
+
+bool shootableClass(int16_t mode) { return mode == kHitBoth || mode == kHitShotsOnly; }
+bool touchingClass(int16_t mode) { return mode == kHitShipOnly || mode == kHitBoth; }
+
+// Parts that are hit areas of the parent: shots against them count for it.
+bool hitArea(const EnemyPartRecord& p, const EnemyRecord& e) {
+  return partInContact(p, e) && p.ownDamage < 1 && shootableClass(p.hitMode);
+}
+
+void beamAgainstEnemy(EnemyRecord& e, int s) {
+  PlayerShotPool& sp = gShots;
+  double tx = sp.tipX[s], ty = sp.tipY[s];
+  int32_t r = kNoContact;
+  int16_t lockType = -1, lockIndex = -1;
+  auto test = [&](const HitShape& shape, int16_t type, int16_t index) {
+    const bool locked =
+        sp.kind[s] == kShotLaser && sp.lockType[s] == type && sp.lockIndex[s] == index;
+    r = beamHitsObject(sp.circleRadius[s][0], shape, &tx, &ty, sp.x[s], sp.y[s], locked);
+    if (r != kNoContact) {
+      lockType = type;
+      lockIndex = index;
+    }
+    return r == kNoContact;
+  };
+  HitShape shape;
+  if (e.onScreen == 1) {
+    enemyHitShape(e, shape);
+    test(shape, 0, e.slot);
+  }
+  if (r == kNoContact) {
+    forEachListedPart(e, [&](EnemyPartRecord& p) {
+      if (!hitArea(p, e)) return true;
+      partHitShape(p, e.hp, shape);
+      return test(shape, 1, p.slot);
+    });
+  }
+  if (r < kImmuneContact) return;
+  const int32_t damage = sp.damage[s];
+  damageEnemy(e, damage);
+  if (r == kImmuneContact || damage < r) {
+    sp.tipX[s] = tx;
+    sp.tipY[s] = ty;
+    const double dx = tx - sp.x[s], dy = ty - sp.y[s];
+    sp.length[s] = std::sqrt(dx * dx + dy * dy);
+    if (sp.kind[s] == kShotLaser) {
+      sp.lockType[s] = lockType;
+      sp.lockIndex[s] = lockIndex;
+    }
+  }
+}
+
+void circlesAgainstEnemy(EnemyRecord& e, int s) {
+  PlayerShotPool& sp = gShots;
+  const bool stopping = sp.removeOffscreen[s] == 1;
+  HitShape own;
+  if (e.onScreen == 1) enemyHitShape(e, own);
+  bool touched = false;
+  int32_t r = kNoContact;
+  for (int j = 0; j < kShotCircles; ++j) {
+    const int16_t radius = sp.circleRadius[s][j];
+    if (radius == 0) break;
+    const double cx = polarX(sp.x[s], sp.circleForward[s][j], sp.circleSide[s][j], sp.heading[s]);
+    const double cy = polarY(sp.y[s], sp.circleForward[s][j], sp.circleSide[s][j], sp.heading[s]);
+    int32_t hit = e.onScreen == 1 ? circleHitsObject(radius, own, cx, cy) : kNoContact;
+    if (hit == kNoContact) {
+      HitShape shape;
+      forEachListedPart(e, [&](EnemyPartRecord& p) {
+        if (!hitArea(p, e)) return true;
+        partHitShape(p, e.hp, shape);
+        hit = circleHitsObject(radius, shape, cx, cy);
+        return hit == kNoContact;
+      });
+    }
+    if (hit != kNoContact && !touched) {
+      touched = true;
+      r = hit;
+    }
+    if (hit != kNoContact && stopping) break;
+    if (onScreen(e.x, e.y, e.drawMargin) && e.hp > 0) offerTarget(s, e.x, e.y);
+  }
+  if (!touched) return;
+  const int32_t damage = sp.damage[s];
+  if (stopping && (r == kImmuneContact || damage < r)) {
+    sp.state[s] = kShotEnding;
+    spawnHitSpark(s, r < 0);
+  }
+  damageEnemy(e, damage);
+}
+
+void startStageClear() {
+  gGame.stageEndSeq = 1;
+  int32_t code = kStageClearCueCode;
+  EnemyRecord* cue = allocEnemy(code, 0);
+  if (!cue) return;
+  cue->kind = code;
+  cue->delayClass = 0;
+  cue->fromMap = 0;
+  cue->angle = 512;
+  cue->heading = 512.0;
+  cue->x = 0.0;
+  cue->y = 0.0;
+  cue->drawMargin = 32;
+  cue->parent = nullptr;
+  cue->spawnParam1 = 0;
+  cue->spawnParam2 = 0;
+  cue->cell = kStageClearCueCell;
+}
+
+}  // namespace
+
+int enemyLayerOf(int slot) {
+  if (slot < 0 || slot >= kEnemySlots) return -1;
+  for (int l = kEnemyLayers - 1; l >= 0; --l)
+    if (slot >= kEnemyLayerStart[l]) return l;
+  return -1;
+}
+
+SpawnCode decodeSpawnCode(int32_t code) {
+  for (const CodeBand& b : kCodeBands)
+    if (code >= b.from) return SpawnCode{b.layer, code + b.kindOffset};
+  return SpawnCode{0, code + kBelowBandsOffset};
+}
+
+void resetEnemy(EnemyRecord& e) {
+  const int16_t slot = e.slot;
+  e = EnemyRecord{};
+  e.slot = slot;
+  e.rankAtSpawn = gGame.rank;
+}
+
+EnemyRecord* allocEnemy(int32_t& code, int16_t startOffset) {
+  const SpawnCode sc = decodeSpawnCode(code);
+  code = sc.kind;
+  const int begin = kEnemyLayerStart[sc.layer] + (startOffset > 0 ? startOffset : 0);
+  const int end = kEnemyLayerStart[sc.layer + 1];
+  for (int i = begin; i < end; ++i) {
+    EnemyRecord& e = gEnemies.records[i];
+    if (e.state != kEnemyFree) continue;
+    e.slot = static_cast<int16_t>(i);
+    resetEnemy(e);
+    e.state = kEnemyNew;
+    if (gEnemies.layerTop[sc.layer] < i + 1) gEnemies.layerTop[sc.layer] = static_cast<int16_t>(i + 1);
+    applyLayerSettings(e, sc.layer);
+    return &e;
+  }
+  return nullptr;
+}
+
+EnemyRecord* spawnEnemy(int32_t code, int16_t cell, double x, double y, int32_t angle,
+                        int32_t param1, int32_t param2, int16_t delay, uint8_t fromMap,
+                        int16_t startOffset, EnemyRecord* parent) {
+  EnemyRecord* e = allocEnemy(code, startOffset);
+  if (!e) return nullptr;
+  e->parent = parent;
+  if (parent) {
+    e->isChild = 1;
+    parent->child = e;
+    parent->hasChild = 1;
+  }
+  e->kind = code;
+  e->spawnParam1 = param1;
+  e->spawnParam2 = param2;
+  e->delayClass = delay;
+  e->fromMap = fromMap;
+  e->x = x;
+  e->y = y;
+  const int32_t a = angle % 1024;
+  e->angle = static_cast<int16_t>(a);
+  e->heading = static_cast<double>(a);
+  e->drawMargin = 32;
+  e->cell = cell;
+  return e;
+}
+
+void resetEnemyPool() {
+  for (int i = 0; i < kEnemySlots; ++i) {
+    gEnemies.records[i].slot = static_cast<int16_t>(i);
+    resetEnemy(gEnemies.records[i]);
+  }
+}
+
+void resetEnemyLayerTops() {
+  for (int l = 0; l < kEnemyLayers; ++l) gEnemies.layerTop[l] = kEnemyLayerStart[l];
+}
+
+void resetEnemyPools() {
+  resetEnemyPool();
+  resetPartPool();
+  gShadowPainters.enemy = &drawEnemyShadow;
+}
+
+void enemyHitShape(const EnemyRecord& e, HitShape& out) {
+  out.x = e.x;
+  out.y = e.y;
+  out.angle = e.angle;
+  out.hp = e.hp;
+  out.radius = e.hitRadius;
+  out.forward = e.hitOffsetX;
+  out.side = e.hitOffsetY;
+  out.count = kEnemyCircles;
+}
+
+bool enemyShipContact(EnemyRecord& e) {
+  if (e.state != kEnemyActive || e.scale != 100.0 || gShip.deathTimer != 0) return false;
+  bool touched = false;
+  HitShape shape;
+  if (e.onScreen == 1 && touchingClass(e.hitMode)) {
+    enemyHitShape(e, shape);
+    touched = shipTouches(shape);
+  }
+  if (!touched) {
+    forEachListedPart(e, [&](EnemyPartRecord& p) {
+      if (!partInContact(p, e) || !touchingClass(p.hitMode)) return true;
+      partHitShape(p, p.ownDamage >= 1 ? p.hp : e.hp, shape);
+      touched = shipTouches(shape);
+      return !touched;
+    });
+  }
+  if (touched) damageEnemy(e, kRamDamageToEnemy);
+  return touched;
+}
+
+void enemyShotContact(EnemyRecord& e) {
+  if (e.state != kEnemyActive || e.scale != 100.0 || !shootableClass(e.hitMode)) return;
+  for (int s = 0; s < kShotSlots; ++s) {
+    if (gShots.state[s] != kShotActive || gShots.testCircles[s] != 1) continue;
+    if (gShots.isBeam[s] == 1)
+      beamAgainstEnemy(e, s);
+    else
+      circlesAgainstEnemy(e, s);
+  }
+}
+
+void updateEnemy(EnemyRecord& e) {
+  if (e.state == kEnemyFree) {
+    resetEnemy(e);
+    return;
+  }
+  drawEnemy(e);
+  e.prevX = e.x;
+  e.prevY = e.y;
+
+  updateEnemyKind(e);
+
+  if (e.cullMargin >= 0) {
+    const double m = e.cullMargin;
+    if (e.x < -320.0 - m || e.x > 320.0 + m || e.y < -400.0 - m || e.y > 400.0 + m)
+      e.state = kEnemyFree;
+  }
+
+  forEachListedPart(e, [&](EnemyPartRecord& p) {
+    if (partBelongsTo(p, e)) updatePart(p);
+    return true;
+  });
+
+  e.age = wrapCounter(e.age);
+  e.phaseTimer = wrapCounter(e.phaseTimer);
+  if (e.wait > 0) e.wait -= 1;
+
+  if (e.hitMode >= kHitShotsOnly && e.ignoreTerrain == 0)
+    e.hitMode = isInTerrain(e.x, e.y) ? kHitHidden : kHitShotsOnly;
+  if (e.hitMode == kHitHidden) {
+    e.phaseTimer = 0;
+    e.wait = 48;
+  }
+
+  enemyShipContact(e);
+  enemyShotContact(e);
+
+  if (e.isBoss == 1 && (e.state == kEnemyFree || e.state >= kEnemyLeaving)) {
+    e.isBoss = 0;
+    gGame.bossesLeft -= 1;
+    if (gGame.bossesLeft <= 0 && gGame.stageEndSeq == 0) startStageClear();
+  }
+}
+
+void drawEnemyPaused(EnemyRecord& e) { drawEnemy(e); }
+
+int enemyLayerTop(int layer) {
+  if (layer < 0 || layer >= kEnemyLayers) return 0;
+  return gEnemies.layerTop[layer];
+}
+
+void updateEnemyLayer(int layer) {
+  if (layer < 0 || layer >= kEnemyLayers) return;
+  const int end = kEnemyLayerStart[layer + 1];
+  // The top is read afresh each step: a record spawned further up the layer
+  // during this walk gets its first update in the same frame.
+  for (int i = kEnemyLayerStart[layer]; i < gEnemies.layerTop[layer] && i < end; ++i)
+    updateEnemy(gEnemies.records[i]);
+}
+
+void drawEnemyLayer(int layer) {
+  if (layer < 0 || layer >= kEnemyLayers) return;
+  const int end = kEnemyLayerStart[layer + 1];
+  for (int i = kEnemyLayerStart[layer]; i < gEnemies.layerTop[layer] && i < end; ++i)
+    drawEnemyPaused(gEnemies.records[i]);
+}
+
+namespace {
+
+template <typename T, size_t N>
+void digestArray(Digest& d, const T (&a)[N]) {
+  d.bytes(a, sizeof a);
+}
+
+}  // namespace
+
+void digestEnemies(Digest& d) {
+  for (int l = 0; l < kEnemyLayers; ++l) d.value(gEnemies.layerTop[l]);
+  for (int i = 0; i < kEnemySlots; ++i) {
+    const EnemyRecord& e = gEnemies.records[i];
+    if (e.state == kEnemyFree) continue;
+    d.value(i);
+    d.value(static_cast<int16_t>(e.parent ? e.parent->slot : -1));
+    d.value(static_cast<int16_t>(e.child ? e.child->slot : -1));
+    d.value(e.isChild), d.value(e.hasChild), d.value(e.depth);
+    d.value(e.prevX), d.value(e.prevY), d.value(e.x), d.value(e.y), d.value(e.vx), d.value(e.vy);
+    d.value(e.spawnParam1), d.value(e.spawnParam2), d.value(e.delayClass), d.value(e.fromMap);
+    digestArray(d, e.hitRadius), digestArray(d, e.hitOffsetX), digestArray(d, e.hitOffsetY);
+    d.value(e.state), d.value(e.age), d.value(e.rankAtSpawn), d.value(e.phaseTimer);
+    d.value(e.wait), d.value(e.hp), d.value(e.maxHp), d.value(e.score), d.value(e.kind);
+    d.value(e.heading), d.value(e.angle), d.value(e.cell), d.value(e.shadowOffset);
+    d.value(e.shadowScale), d.value(e.airShadow), d.value(e.brightness), d.value(e.speed);
+    d.value(e.aux16a), digestArray(d, e.aux32), digestArray(d, e.auxF);
+    d.value(e.ignoreTerrain), d.value(e.onScreen), d.value(e.hitMode), d.value(e.drawMargin);
+    d.value(e.cullMargin), d.value(e.flash), d.value(e.blendMode), d.value(e.blendAlpha);
+    d.value(e.scale), d.value(e.isBoss), d.value(e.aux32b), d.value(e.auxFb), d.value(e.aux16b);
+    d.value(e.lowerPartCount), d.value(e.upperPartCount);
+    digestArray(d, e.lowerParts), digestArray(d, e.upperParts), d.value(e.slot);
+  }
+  digestParts(d);
+  digestGroundMarks(d);
+}
 
 }  // namespace qx
