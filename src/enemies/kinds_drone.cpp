@@ -69,8 +69,9 @@ void updateDrone(EnemyRecord& e) {
   switch (e.aux32[0]) {
     case kArrive:
       moveByHeading(e);
-      // Arrived once it has reached (or passed) its row.
-      if ((e.heading == 256 && e.y >= e.auxF[2]) || (e.heading != 256 && e.y <= e.auxF[2]))
+      // The brake starts where it brings the drone to rest on its point.
+      if (std::fabs(e.auxF[2] - e.y) <= e.speed * e.speed / (2 * kBrakeStep) ||
+          (e.heading == 256 ? e.y >= e.auxF[2] : e.y <= e.auxF[2]))
         e.aux32[0] = kStop;
       break;
     case kStop:
