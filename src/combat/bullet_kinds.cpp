@@ -28,7 +28,7 @@ struct Tail {
   int16_t width, maxLength, fade;
 };
 
-struct KindSpec {
+struct KindTraits {
   Motion motion;
   uint16_t level;
   int sound;
@@ -39,7 +39,7 @@ struct KindSpec {
 
 constexpr Tail kNoTail{0, 0, 0};
 
-constexpr KindSpec kKinds[16] = {
+constexpr KindTraits kKinds[16] = {
     {kAccelerate, 100, 20, 3, false, kNoTail},      // 0
     {kStraight, 0, 20, 3, true, {8, 220, 16}},      // 1
     {kStraight, 0, 19, 5, true, {12, 270, 16}},     // 2
@@ -59,7 +59,7 @@ constexpr KindSpec kKinds[16] = {
 };
 
 // Stage 1's own bullet.
-constexpr KindSpec kStage1Kind16{kStraight, 100, 18, 8, true, kNoTail};
+constexpr KindTraits kStage1Kind16{kStraight, 100, 18, 8, true, kNoTail};
 
 constexpr int16_t kFlightFirst = 4, kFlightEnd = 8;
 constexpr int16_t kVanishFirst = 8, kVanishLast = 11;
@@ -96,7 +96,7 @@ void setCircle(BulletRecord& b, int i, int16_t radius, int16_t forward) {
   b.side[i] = 0;
 }
 
-void startCommon(BulletRecord& b, const KindSpec& k) {
+void startCommon(BulletRecord& b, const KindTraits& k) {
   b.state = kBulletActive;
   setBulletVelocity(b, k.level);
   requestSound(k.sound);
@@ -183,7 +183,7 @@ void stepRailFlash(BulletRecord& b) {
 
 // --- kind 11: brakes, re-aims at the ship, speeds up again -------------------
 
-bool startRetarget(BulletRecord& b, const KindSpec& k) {
+bool startRetarget(BulletRecord& b, const KindTraits& k) {
   if (b.margin >= 0 && isOutside(b.x, b.y, b.margin, b.margin)) {
     freeSlot(b);
     return false;
@@ -210,7 +210,7 @@ void retarget(BulletRecord& b) {
   velocityFromHeading(b);
 }
 
-void runShared(BulletRecord& b, const KindSpec& k) {
+void runShared(BulletRecord& b, const KindTraits& k) {
   if (k.motion == kRail && b.a >= 1) {
     stepRailFlash(b);
     return;
