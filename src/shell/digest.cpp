@@ -1,9 +1,13 @@
 #include "shell/digest.hpp"
 
+#include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/random.hpp"
 #include "combat/shots.hpp"
+#include "enemies/enemy_parts.hpp"
+#include "enemies/enemy_pool.hpp"
+#include "enemies/ground_marks.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
 #include "world/effects.hpp"
@@ -103,6 +107,10 @@ uint64_t digestSimulation() {
   digestPlayer(d);
   digestEffects(d);
   digestBullets(d);
+  digestEnemies(d);
+  digestParts(d);
+  digestGroundMarks(d);
+  digestCombat(d);
   return d.result();
 }
 
