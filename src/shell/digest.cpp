@@ -5,9 +5,7 @@
 #include "combat/player_ship.hpp"
 #include "combat/random.hpp"
 #include "combat/shots.hpp"
-#include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
-#include "enemies/ground_marks.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
 #include "world/effects.hpp"
@@ -107,9 +105,7 @@ uint64_t digestSimulation() {
   digestPlayer(d);
   digestEffects(d);
   digestBullets(d);
-  digestEnemies(d);
-  digestParts(d);
-  digestGroundMarks(d);
+  digestEnemies(d);  // with their parts and ground marks
   digestCombat(d);
   return d.result();
 }
