@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <vector>
 
 #include "combat/angles.hpp"
@@ -18,8 +21,11 @@
 #include "enemies/ground_marks.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "platform/paths.hpp"
 #include "shell/audio.hpp"
+#include "shell/frame_sequence.hpp"
 #include "shell/game_state.hpp"
+#include "world/stage_load.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
@@ -537,6 +543,77 @@ TEST_F(KindsTest, MusicCueGivesWayWhenAnotherChangedTheMusic) {
   frame(e);
   EXPECT_EQ(e.state, kEnemyFree);
   EXPECT_EQ(gAudio.currentTrack, 2);
+}
+
+
+// --- the proving ground -----------------------------------------------------------
+
+// Stage 99 of the built content pack places every generic kind; played
+// through the stage loader and the real frame, each must appear and act.
+class ProvingGroundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* pack = std::getenv("QX_CONTENT_DIR");
+    const std::filesystem::path map =
+        std::filesystem::path(pack ? pack : "") / "data_noenc/map/stage99/map.fmf";
+    std::error_code ec;
+    if (pack == nullptr || !std::filesystem::exists(map, ec)) GTEST_SKIP() << "no built stage 99 map";
+    char tmpl[] = "/tmp/quillex-kinds-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root_ = tmpl;
+    std::filesystem::create_directories(root_ / "content/data_noenc/map/stage99");
+    std::filesystem::copy_file(map, root_ / "content/data_noenc/map/stage99/map.fmf");
+    setContentDir((root_ / "content").string());
+    setUserDir((root_ / "user").string());
+    setPlatform(&kit_);
+    buildTrigTables();
+    resetBalanceDefaults();
+    gGame = GameState{};
+    gGame.stage = 99;
+    gGame.difficulty = kNormal;
+    gShip = PlayerShip{};
+    gOptions = Options{};
+    gAudio = AudioState{};
+  }
+  void TearDown() override {
+    setPlatform(nullptr);
+    std::error_code ec;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+  }
+
+  HeadlessPlatform kit_;
+  std::filesystem::path root_;
+};
+
+TEST_F(ProvingGroundTest, EveryGenericKindSpawnsAndActs) {
+  ASSERT_TRUE(loadStage());
+  startAtCheckpoint();
+  std::set<int32_t> seen;
+  std::set<int32_t> firing;
+  bool cueSwitched = false;
+  bool tankHid = false;
+  for (int f = 0; f < 3800; ++f) {
+    // The ship stays out of the way and cannot be lost.
+    gShip.invincibleTimer = 100;
+    const int32_t before = gGame.stageFrame;
+    stepGameFrame();
+    // The stage clock, as the stage step keeps it.
+    if (gGame.stageFrame == before) gGame.stageFrame = before + 1;
+    for (const EnemyRecord& e : gEnemies.records) {
+      if (e.state != kEnemyActive) continue;
+      seen.insert(e.kind);
+      if (e.kind == 1 && e.hitMode == kHitHidden) tankHid = true;
+    }
+    for (const BulletRecord& b : gBullets)
+      if (b.state != kBulletFree) firing.insert(b.kind);
+    if (gAudio.currentTrack == 1) cueSwitched = true;
+  }
+  for (int32_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 23})
+    EXPECT_TRUE(seen.count(kind)) << "kind " << kind << " never became active";
+  // The guns of the cast: aimed, hatch, ring, fan and wing bullets.
+  for (int32_t kind : {1, 4, 5, 12, 13}) EXPECT_TRUE(firing.count(kind)) << "bullet kind " << kind;
+  EXPECT_TRUE(tankHid) << "the small tank went under the hill";
+  EXPECT_TRUE(cueSwitched) << "the boss track cue took over the music";
 }
 
 }  // namespace
