@@ -1,4 +1,10 @@
-// GAME OVER and GAME END: for now a short picture that returns to the title.
+// GAME OVER and GAME END: the final score, SAVE REPLAY, CONTINUE or EXIT,
+// and QUIT.
+#include <algorithm>
+
+#include "combat/score.hpp"
+#include "persist/options.hpp"
+#include "persist/replays.hpp"
 #include "platform/platform.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
@@ -11,8 +17,81 @@
 namespace qx {
 
 namespace {
-constexpr int kEndFrames = 300;
+
+constexpr int kGameOverMusicSet = 12;
+constexpr int kOkSound = 1;
+constexpr int kConfirmActs = 24;
+// The menu shows from phase 16 until a choice moves the phase to 992; the
+// screen ends at 1000.
+constexpr int kMenuFrom = 16, kMenuUntil = 992, kPhaseEnd = 1000;
+enum EndItem { kSaveReplay = 0, kContinueOrExit = 1, kQuit = 2 };
+// Eleven-digit score fields with the last digit at upright x 376.
+constexpr int kScoreFieldX = 208, kScoreDigits = 10;
+
+struct EndMenu {
+  bool finished = false;
+  int cursor = kSaveReplay;
+  bool replaySaved = false;
+  int confirm = 0;
+  int phase = 0;
+};
+
+int firstSelectable(const EndMenu& e) {
+  if (gGame.playMode == kPlayReplay) return e.finished ? kContinueOrExit : kQuit;
+  return e.replaySaved ? kContinueOrExit : kSaveReplay;
 }
+
+bool lit(const EndMenu& e, int item) { return e.cursor == item && (e.confirm / 2) % 2 == 0; }
+
+void drawEndScreen(const EndMenu& e) {
+  if (e.finished)
+    drawText(179, 90, "GAME END", true);
+  else
+    drawText(169, 90, "GAME OVER", true);
+  drawText(90, 262, "SCORE", true);
+  drawNumber(kScoreFieldX, 262, gGame.score, kScoreDigits, true);
+  drawText(90, 290, "HI-SCORE", true);
+  drawNumber(kScoreFieldX, 290, shownHiScore(), kScoreDigits,
+             true);
+  if (e.phase < kMenuFrom || e.phase >= kMenuUntil) return;
+  drawText(80, 360, "SAVE REPLAY", lit(e, kSaveReplay) && !e.replaySaved);
+  if (e.finished) {
+    drawText(80, 400, "EXIT", lit(e, kContinueOrExit));
+  } else {
+    drawText(80, 400, "CONTINUE", lit(e, kContinueOrExit));
+    drawText(80, 440, "QUIT", lit(e, kQuit));
+  }
+}
+
+bool choicePressed() {
+  return padHeld(gPadConfig.shot) == 1 || padHeld(gPadConfig.bomb) == 1 || KeyHeld[kKeyReturn] == 1;
+}
+
+void act(EndMenu& e) {
+  if (e.cursor == kSaveReplay) {
+    if (!e.replaySaved) {
+      saveReplay();
+      e.replaySaved = true;
+      e.cursor = kContinueOrExit;
+    }
+    return;
+  }
+  if (e.cursor == kContinueOrExit && !e.finished) {
+    gGame.continueAtCheckpoint = 1;
+    gGame.endReason = kEndRestart;
+  } else {
+    gGame.stage = 0;
+  }
+  e.phase = kMenuUntil;
+}
+
+bool leaveKeyHeld() {
+  const int32_t reset = gKeyConfig.reset & 0xFFFF;
+  const bool resetHeld = reset >= 0 && reset < 256 && KeyHeld[reset] != 0;
+  return resetHeld || KeyHeld[kKeyEscape] != 0;
+}
+
+}  // namespace
 
 void releaseResultImage() {
   platform().deleteImage(gResultImage);
@@ -20,22 +99,49 @@ void releaseResultImage() {
 }
 
 bool endScreen(bool finished) {
-  loadMusicSet(finished ? 11 : 12);
-  playTrack(0);
-  bool open = true;
-  for (int t = 0; t < kEndFrames; ++t) {
+  stopAllSoundEffects();
+  if (gGame.playMode == kPlayDemo) {
+    gGame.stage = 0;
+    return true;
+  }
+  if (gGame.playMode == kPlayNormal && gGame.score > gRecords.hiScore[gGame.difficulty & 3]) saveHighScore();
+  if (!finished) {
+    loadMusicSet(kGameOverMusicSet);
+    playTrack(0);
+  }
+
+  EndMenu e;
+  e.finished = finished;
+  // Only a recorded run has a replay to offer.
+  e.replaySaved = gGame.playMode != kPlayNormal;
+  e.cursor = e.replaySaved ? kContinueOrExit : kSaveReplay;
+
+  bool ok = true;
+  while (e.phase < kPhaseEnd) {
     sampleInput(false, true);
-    if (t > 30 && (confirmPressed() || KeyHeld[kKeyEscape] == 1)) break;
-    drawText(160, 300, finished ? "GAME END" : "GAME OVER", true);
+    const bool menuShown = e.phase >= kMenuFrom && e.phase < kMenuUntil;
+    if (e.confirm == 0) e.cursor = menuCursor(e.cursor, finished ? 2 : 3, firstSelectable(e));
+    drawEndScreen(e);
+    if (!menuShown) e.phase += 1;
     playQueuedSounds();
-    if (!presentFrame()) {
-      open = false;
-      break;
+    ok = presentFrame();
+
+    if (e.confirm > 0) {
+      e.confirm += 1;
+    } else if (menuShown && choicePressed()) {
+      requestSound(kOkSound);
+      e.confirm = 2;
+    }
+    if (e.confirm > kConfirmActs) {
+      act(e);
+      e.confirm = 0;
+    }
+    if (leaveKeyHeld() || !ok) {
+      gGame.stage = 0;
+      return ok;
     }
   }
-  stopMusic();
-  gGame.stage = 0;
-  return open;
+  return ok;
 }
 
 }  // namespace qx
