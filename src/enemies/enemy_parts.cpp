@@ -486,7 +486,7 @@ void attachBeam(BulletRecord* bullet, EnemyPartRecord* p, double dx, double dy, 
   bullet->parentSerial = p ? p->kind : -1;
   bullet->muzzleForward = dx;
   bullet->muzzleSide = dy;
-  bullet->beamWidth = mode;
+  bullet->a = mode;  // the beam kinds read their mode (width, flash) from a
 }
 
 void animateTracks(EnemyPartRecord& p, int16_t step, bool useAnchor, double scalePercent) {

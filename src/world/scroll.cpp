@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/balance.hpp"
 #include "combat/ship.hpp"
 #include "enemies/spawn.hpp"
 #include "platform/paths.hpp"
@@ -173,6 +174,8 @@ void scrollStep() {
   scrollFarLayers();
   easeSpeed();
   updateMusic();
+  // Last in the step, so whatever spawned this frame keeps the rank it saw.
+  raiseRankWithTime();
 }
 
 void startAtCheckpoint() {
