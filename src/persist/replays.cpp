@@ -34,15 +34,18 @@ bool isRegularFile(const std::filesystem::path& path) {
 // Reads up to the stream's size; missing bytes stay 0. The difficulty byte
 // is masked to 0..3 so it always names a difficulty, and the stream keeps
 // the masked value so the run and its stream agree.
-void loadStreamFrom(const std::filesystem::path& path, bool readable) {
+bool loadStreamFrom(const std::filesystem::path& path, bool readable) {
   std::memset(gReplayStream, 0, sizeof gReplayStream);
   gGame.replayPos = 1;
+  bool opened = false;
   if (readable) {
     std::ifstream in(path, std::ios::binary);
-    if (in) in.read(reinterpret_cast<char*>(gReplayStream), kReplayStreamSize);
+    opened = static_cast<bool>(in);
+    if (opened) in.read(reinterpret_cast<char*>(gReplayStream), kReplayStreamSize);
   }
   gReplayStream[0] &= 3;
   gGame.difficulty = gReplayStream[0];
+  return opened;
 }
 
 }  // namespace
@@ -87,6 +90,14 @@ void loadReplay(const char* name) {
 void loadDemoReplay() {
   const std::filesystem::path path = contentPath("data_noenc/mihon.rpy");
   loadStreamFrom(path, isRegularFile(path));
+}
+
+bool loadReplayFile(const char* path) {
+  if (path == nullptr) return loadStreamFrom({}, false);
+  std::error_code ec;
+  const bool regular =
+      std::filesystem::status(path, ec).type() == std::filesystem::file_type::regular;
+  return loadStreamFrom(path, regular);
 }
 
 int listReplays() {

@@ -27,6 +27,9 @@ bool replayFileName(char* out, int size);
 // an all-zero stream) and takes the difficulty from element 0.
 void loadReplay(const char* name);
 void loadDemoReplay();
+// The same loader for a path given outside the game (the headless runner):
+// false, with an all-zero stream, when it is not a readable regular file.
+bool loadReplayFile(const char* path);
 // True for a plain file name a listing may yield: 4..28 characters, ".rpy",
 // no path separators, not "." or "..".
 bool isReplayName(const char* name);

@@ -144,8 +144,9 @@ TEST_F(OptionsTest, WritesLeaveNoTemporaryFiles) {
   saveOptions();
   saveScreenshotNumber();
   saveStartRecords();
-  for (const auto& entry : std::filesystem::directory_iterator(user_ / "Option"))
+  for (const auto& entry : std::filesystem::directory_iterator(user_ / "Option")) {
     if (!entry.is_directory()) EXPECT_EQ(entry.path().extension(), ".dat") << entry.path();
+  }
   EXPECT_EQ(get("Option/volumese.dat"), "70\n");
 }
 

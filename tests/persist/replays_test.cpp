@@ -135,6 +135,17 @@ TEST_F(ReplaysTest, MissingFolderListsNothing) {
   EXPECT_EQ(listReplays(), 0);
 }
 
+TEST_F(ReplaysTest, ReplayFileByPathForTheRunner) {
+  put("elsewhere/run.bin", std::string("\x07\x30", 2));
+  EXPECT_TRUE(loadReplayFile((user_ / "elsewhere/run.bin").c_str()));
+  EXPECT_EQ(gGame.difficulty, kInsane);
+  EXPECT_EQ(gReplayStream[1], 0x30);
+  EXPECT_FALSE(loadReplayFile((user_ / "elsewhere").c_str()));
+  EXPECT_FALSE(loadReplayFile((user_ / "nothing.rpy").c_str()));
+  EXPECT_FALSE(loadReplayFile(nullptr));
+  EXPECT_TRUE(streamIsZeroFrom(0));
+}
+
 TEST_F(ReplaysTest, DemoReplayComesFromTheContentPack) {
   writeFile(content_ / "data_noenc/mihon.rpy", std::string("\x01\x04\x04", 3));
   loadDemoReplay();
