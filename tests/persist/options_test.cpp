@@ -145,7 +145,8 @@ TEST_F(OptionsTest, WritesLeaveNoTemporaryFiles) {
   saveScreenshotNumber();
   saveStartRecords();
   for (const auto& entry : std::filesystem::directory_iterator(user_ / "Option")) {
-    if (!entry.is_directory()) EXPECT_EQ(entry.path().extension(), ".dat") << entry.path();
+    if (entry.is_directory()) continue;
+    EXPECT_EQ(entry.path().extension(), ".dat") << entry.path();
   }
   EXPECT_EQ(get("Option/volumese.dat"), "70\n");
 }
