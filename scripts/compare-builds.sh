@@ -11,8 +11,11 @@ for script in tests/replays/*.script; do
   [ -e "$script" ] || continue
   frames="$(sed -n 's/^# digest-every //p' "$script" | head -1)"
   frames="${frames:-60}"
-  out_a="$(ASAN_OPTIONS=detect_leaks=0 "$A/bin/quillex-sim" --script "$script" --digest-every "$frames" --content "$CONTENT")"
-  out_b="$(ASAN_OPTIONS=detect_leaks=0 "$B/bin/quillex-sim" --script "$script" --digest-every "$frames" --content "$CONTENT")"
+  stage="$(sed -n 's/^# stage //p' "$script" | head -1)"
+  stage="${stage:-1}"
+  args=(--script "$script" --digest-every "$frames" --stage "$stage" --content "$CONTENT")
+  out_a="$(ASAN_OPTIONS=detect_leaks=0 "$A/bin/quillex-sim" "${args[@]}")"
+  out_b="$(ASAN_OPTIONS=detect_leaks=0 "$B/bin/quillex-sim" "${args[@]}")"
   if [ "$out_a" != "$out_b" ]; then
     echo "DIFFERENT: $script" >&2
     diff <(echo "$out_a") <(echo "$out_b") >&2 || true

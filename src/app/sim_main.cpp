@@ -9,6 +9,7 @@
 
 #include "combat/player_ship.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "persist/replays.hpp"
 #include "platform/paths.hpp"
 #include "shell/digest.hpp"
 #include "shell/game_state.hpp"
@@ -22,6 +23,7 @@ struct Args {
   std::string script, replay, saveReplay, userDir;
   std::string contentDir;
   int difficulty = 1;
+  int stage = 1;
   long long frames = -1;
   long long every = 0;
   std::set<long long> digestAt;
@@ -70,6 +72,8 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
       a->userDir = v;
     } else if (opt == "--difficulty" && parseCount(v, &n) && n <= 3) {
       a->difficulty = static_cast<int>(n);
+    } else if (opt == "--stage" && parseCount(v, &n) && n >= 1 && n <= 99) {
+      a->stage = static_cast<int>(n);
     } else if (opt == "--frames" && parseCount(v, &n)) {
       a->frames = n;
     } else if (opt == "--digest-every" && parseCount(v, &n)) {
@@ -92,6 +96,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
       *error = "bad option or value: " + opt + " " + v;
       return false;
     }
+  }
+  if (!a->replay.empty() && a->stage != 1) {
+    *error = "a replay always starts at stage 1";
+    return false;
   }
   if (!a->script.empty() && !a->replay.empty()) {
     *error = "give either --script or --replay, not both";
@@ -116,7 +124,7 @@ int main(int argc, char** argv) {
   if (!parseArgs(argc, argv, &args, &error)) {
     if (error == "usage") {
       std::printf(
-          "usage: quillex-sim [--script FILE | --replay FILE] [--difficulty 0..3]\n"
+          "usage: quillex-sim [--script FILE | --replay FILE] [--difficulty 0..3] [--stage N]\n"
           "                   [--frames N] [--digest-at N,N,..] [--digest-every N]\n"
           "                   [--save-replay FILE] [--content DIR] [--user-dir DIR]\n");
       return 0;
@@ -127,19 +135,15 @@ int main(int argc, char** argv) {
   qx::InputScript script;
   qx::RunStart start;
   start.difficulty = static_cast<int16_t>(args.difficulty);
+  start.stage = static_cast<int16_t>(args.stage);
   if (!args.script.empty()) {
     std::string text;
     if (!qx::readWholeFile(args.script, &text)) return fail("cannot read script " + args.script);
     if (!qx::parseInputScript(text, &script, &error)) return fail(args.script + ": " + error);
   } else if (!args.replay.empty()) {
-    std::string bytes;
-    if (!qx::readWholeFile(args.replay, &bytes)) return fail("cannot read replay " + args.replay);
-    if (bytes.empty()) return fail("empty replay " + args.replay);
-    std::memset(qx::gReplayStream, 0, sizeof qx::gReplayStream);
-    std::memcpy(qx::gReplayStream, bytes.data(),
-                std::min<size_t>(bytes.size(), sizeof qx::gReplayStream));
+    if (!qx::loadReplayFile(args.replay.c_str())) return fail("cannot read replay " + args.replay);
     start.playMode = qx::kPlayReplay;
-    start.difficulty = static_cast<int16_t>(qx::gReplayStream[0] & 3);
+    start.difficulty = static_cast<int16_t>(qx::gReplayStream[0]);
   }
 
   if (!args.contentDir.empty()) qx::setContentDir(args.contentDir);
@@ -185,6 +189,8 @@ int main(int argc, char** argv) {
     if (args.digestAt.count(frame) || (args.every > 0 && frame % args.every == 0))
       std::printf("frame %lld digest %016llx\n", frame, static_cast<unsigned long long>(lastDigest));
     if (qx::gGame.leaveStage) endReason = qx::gGame.endReason;
+    // The run is over: the end screens wait for a player, so stop here.
+    if (endReason == qx::kEndGameOver || endReason == qx::kEndRunComplete) kit.windowClosed = true;
     if (frame >= limit) {
       limitReached = true;
       kit.windowClosed = true;

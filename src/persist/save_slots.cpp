@@ -232,6 +232,7 @@ bool loadSlot(int slot) {
     n.weaponKind[i] = r.weaponKind[i];
     n.weaponLevel[i] = r.weaponLevel[i];
   }
+  keepLoadedSnapshot();
   return true;
 }
 

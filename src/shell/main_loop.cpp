@@ -303,6 +303,7 @@ bool titlePass() {
   }
   unloadStandardSet();
   resetRunState();
+  forgetLoadedSnapshot();
   gGame.keepRunning = titleMenu();
   if (!gGame.keepRunning) return false;
   gGame.stageFrame = 0;
@@ -387,7 +388,8 @@ int runSingleRun(const RunStart& start) {
   gGame.difficulty = start.difficulty;
   gGame.playMode = start.playMode;
   gGame.practice = 0;
-  gGame.stage = 1;
+  gGame.stage = start.stage;
+  if (start.stage != 1 && start.playMode == kPlayNormal) gGame.playMode = kPlayUnrecorded;
   gGame.stageFrame = 0;
   gGame.lastClearedStage = 0;
   if (start.playMode == kPlayReplay) gGame.replayPos = 1;

@@ -16,6 +16,8 @@ int runGame();
 struct RunStart {
   int16_t difficulty = 1;
   int16_t playMode = 0;  // Normal, or Replay with the stream already loaded
+  // Another stage than 1 is played Unrecorded, like a practice stage.
+  int16_t stage = 1;
 };
 int runSingleRun(const RunStart& start);
 

@@ -169,6 +169,7 @@ void scrollStep() {
     if (!gInLoop) applySceneryCode(codeAt(kMapCodeRowScenery, t));
     s.initialSweep = 0;
   }
+  spawnFirstFrameObjects();
 
   advanceStageEnd();
   scrollFarLayers();

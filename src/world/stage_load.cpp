@@ -4,12 +4,14 @@
 #include <string>
 
 #include "combat/player_ship.hpp"
+#include "enemies/enemy_pool.hpp"
 #include "combat/random.hpp"
 #include "persist/options.hpp"
 #include "platform/paths.hpp"
 #include "shell/asset_tables.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
+#include "shell/hud.hpp"
 #include "shell/input.hpp"
 #include "world/backgrounds.hpp"
 #include "world/fmf_map.hpp"
@@ -103,6 +105,8 @@ void resetStageState() {
   m.width = static_cast<int16_t>(gMapFile.width());
   m.height = static_cast<int16_t>(gMapFile.height());
   resetStageMap();
+  resetEnemyLayerTops();
+  resetStageTally();
   gDrawOrder = DrawOrder{};
   if (gGame.continueAtCheckpoint)
     gGame.stageFrame = 8;
@@ -129,6 +133,16 @@ void loadStageAssets(int stage) {
 
 }  // namespace
 
+namespace {
+// A run loaded from a slot at another stage is not a restart of the stage
+// being left, yet it must begin from the loaded stock rather than from the
+// new-run values the restart put in place.
+bool gLoadedSnapshotPending = false;
+}  // namespace
+
+void keepLoadedSnapshot() { gLoadedSnapshotPending = true; }
+void forgetLoadedSnapshot() { gLoadedSnapshotPending = false; }
+
 void snapshotPlayerForStage() {
   gShip.alive = 1;
   gShip.invincibleTimer = 0;
@@ -136,7 +150,9 @@ void snapshotPlayerForStage() {
   gShip.deathTimer = 0;
   gShip.shotHold = 0;
   for (int i = 0; i < 2; ++i) gShip.beamCharge[i] = gShip.laserCharge[i] = 0;
-  if (gGame.restartStage && !gGame.continueAtCheckpoint) copySnapshotToShip();
+  if ((gGame.restartStage && !gGame.continueAtCheckpoint) || gLoadedSnapshotPending)
+    copySnapshotToShip();
+  gLoadedSnapshotPending = false;
   copyShipToSnapshot();
   gShip.displayedLives = gShip.lives;
 }

@@ -18,6 +18,11 @@ struct StageStartSnapshot {
 };
 extern StageStartSnapshot gStageSnapshot;
 
+// A save slot was just loaded into the snapshot: the next stage load starts
+// from it whatever stage it is, and forgetting it drops that request.
+void keepLoadedSnapshot();
+void forgetLoadedSnapshot();
+
 // False when a map file is missing or malformed.
 bool loadStage();
 void snapshotPlayerForStage();

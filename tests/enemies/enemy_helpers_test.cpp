@@ -77,7 +77,9 @@ TEST_F(EnemyHelpersTest, FireTimerFiresOncePerPeriodAtItsPhase) {
     e.phaseTimer = f;
     const bool fired = fireTimer(e, 40, 10, 0, 0);
     EXPECT_EQ(fired, f % p == o) << f;
-    if (fired) EXPECT_EQ(e.wait, p - 1);
+    if (fired) {
+      EXPECT_EQ(e.wait, p - 1);
+    }
     if (e.wait > 0) e.wait -= 1;
   }
   // While waiting it never fires.

@@ -261,7 +261,9 @@ TEST_F(KindsTest, TankVariantsTakeTheirToughnessPartsAndSpeeds) {
     EXPECT_EQ(partAt(e.upperParts[0]).cell, c.turretCell);
     frames(e, 80);
     EXPECT_DOUBLE_EQ(e.speed, c.cruise) << "cell " << c.cell;
-    if (c.cruise == 0.0) EXPECT_DOUBLE_EQ(e.x, 200.0);
+    if (c.cruise == 0.0) {
+      EXPECT_DOUBLE_EQ(e.x, 200.0);
+    }
     // The tracks draw at their size.
     EXPECT_DOUBLE_EQ(partAt(e.lowerParts[0]).scale, c.trackParam / 100);
   }
@@ -503,7 +505,9 @@ TEST_F(KindsTest, MusicCueFadesThePlayingTrackThenSwitches) {
   while (gAudio.currentTrack == 0 && updates < 400) {
     frame(e);
     ++updates;
-    if (gAudio.currentTrack == 0) EXPECT_EQ(gAudio.trackLevel[0], 255 - updates);
+    if (gAudio.currentTrack == 0) {
+      EXPECT_EQ(gAudio.trackLevel[0], 255 - updates);
+    }
   }
   EXPECT_EQ(updates, 255);
   EXPECT_EQ(gAudio.currentTrack, 1);

@@ -122,7 +122,9 @@ TEST_F(PartKindsTest, WingGunFiresSixBulletsSixFramesApartAndTurnsSlowlyMeanwhil
   const std::vector<Shot> s = shotsOf(12);
   ASSERT_GE(s.size(), 6u);
   for (size_t i = 1; i < 6; ++i) EXPECT_EQ(s[i].frame - s[i - 1].frame, 6);
-  if (s.size() > 6) EXPECT_GT(s[6].frame - s[5].frame, 6) << "a pause between bursts";
+  if (s.size() > 6) {
+    EXPECT_GT(s[6].frame - s[5].frame, 6) << "a pause between bursts";
+  }
   EXPECT_GT(burstFrames, 30);
 }
 

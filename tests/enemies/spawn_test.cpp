@@ -75,7 +75,9 @@ TEST_F(SpawnTest, EachCellSpawnsWhenItsDelayHasRunAndFacesItsDirection) {
     cell(c, r, kCode, dc.f);
     for (int t = c - 3; t <= c + 22; ++t) {
       sweepAt(t);
-      if (t < c + dc.dueAt) EXPECT_EQ(live(2), 0) << dc.f << " at " << t;
+      if (t < c + dc.dueAt) {
+        EXPECT_EQ(live(2), 0) << dc.f << " at " << t;
+      }
       if (t == c + dc.dueAt) {
         ASSERT_EQ(live(2), 1) << dc.f;
         const EnemyRecord& e = first(2);

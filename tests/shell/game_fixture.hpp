@@ -28,10 +28,14 @@ inline void writeFile(const std::filesystem::path& path, const std::string& byte
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// An empty stage: every layer blank, nothing to spawn, no goal.
+// An empty stage: nothing to spawn, no goal, and only restart point 1 at
+// the start, where a stage begun from its start restarts after a death.
 inline std::string emptyStageMap(uint32_t width = 60, uint32_t height = 35) {
+  constexpr uint32_t kCodeLayer = 4;
+  constexpr int32_t kRestartPointOne = 84;
   FmfImage img;
   img.reset(width, height, 6, kFmfNoChip);
+  img.at(kCodeLayer, 0, 5) = encodeFmfChip(kRestartPointOne);
   std::vector<uint8_t> bytes;
   encodeFmf(img, &bytes);
   return std::string(bytes.begin(), bytes.end());

@@ -9,10 +9,23 @@ namespace {
 
 constexpr int kLogoSkipAt = 3;
 
+// Ends a loop that runs away instead of hanging the test binary.
+void guardAgainstRunaway(HeadlessPlatform& kit, int64_t n) {
+  if (n > 5000 && !kit.windowClosed) {
+    ADD_FAILURE() << "the loops never ended";
+    kit.windowClosed = true;
+  }
+}
+
 class MainLoopTest : public GameFixture {
  protected:
   bool inTitle() const { return countLoads("titleback.bmp") > 0; }
   bool inStage() const { return gGame.stage > 0 && gGame.stageAssetsLoaded; }
+  // Through the title's intro, NEW GAME and the difficulty screen by
+  // pressing Return now and then until a stage runs.
+  void pressOnTowardsAStage(int64_t n) {
+    if (!inStage() && gGame.stage == 0 && n > kLogoSkipAt && n % 30 == 0) tapKey(kKeyReturn);
+  }
 };
 
 TEST_F(MainLoopTest, LogoThenTitleThenEscapeEndsTheProgramAndKeepsTheOptions) {
@@ -23,7 +36,7 @@ TEST_F(MainLoopTest, LogoThenTitleThenEscapeEndsTheProgramAndKeepsTheOptions) {
       tapKey(kKeyEscape);
       escaped = true;
     }
-    ASSERT_LT(n, 2000) << "the loops never ended";
+    guardAgainstRunaway(kit, n);
   });
   EXPECT_EQ(runGame(), 0);
   EXPECT_TRUE(escaped);
@@ -40,16 +53,12 @@ TEST_F(MainLoopTest, KitThatDoesNotStartEndsWithMinusOne) {
 }
 
 TEST_F(MainLoopTest, WindowClosedDuringPlayUnwindsEveryLoop) {
-  bool confirmed = false;
   int stageFrames = 0;
   everyPresent([&](int64_t n) {
     if (n == kLogoSkipAt) tapKey(kKeyReturn);
-    if (inTitle() && !confirmed && n > kLogoSkipAt + 40) {
-      tapKey(kKeyReturn);
-      confirmed = true;
-    }
+    pressOnTowardsAStage(n);
     if (inStage() && ++stageFrames == 10) kit.windowClosed = true;
-    ASSERT_LT(n, 2000) << "the loops never ended";
+    guardAgainstRunaway(kit, n);
   });
   EXPECT_EQ(runGame(), 0);
   EXPECT_EQ(stageFrames, 11) << "the frame that finds the window closed is the last";
@@ -71,7 +80,7 @@ TEST_F(MainLoopTest, GraphicsRestartRebuildsAndReopensWithoutTheLogo) {
       tapKey(kKeyEscape);
       escaped = true;
     }
-    ASSERT_LT(n, 2000) << "the loops never ended";
+    guardAgainstRunaway(kit, n);
   });
   EXPECT_EQ(runGame(), 0);
   EXPECT_TRUE(escaped);
@@ -81,14 +90,10 @@ TEST_F(MainLoopTest, GraphicsRestartRebuildsAndReopensWithoutTheLogo) {
 
 TEST_F(MainLoopTest, MissingStageMapEndsTheProgramAsIfQuit) {
   std::filesystem::remove(content_ / "data_noenc/map/stage01/map.fmf");
-  bool confirmed = false;
   everyPresent([&](int64_t n) {
     if (n == kLogoSkipAt) tapKey(kKeyReturn);
-    if (inTitle() && !confirmed && n > kLogoSkipAt + 40) {
-      tapKey(kKeyReturn);
-      confirmed = true;
-    }
-    ASSERT_LT(n, 2000) << "the loops never ended";
+    pressOnTowardsAStage(n);
+    guardAgainstRunaway(kit, n);
   });
   EXPECT_EQ(runGame(), 0);
   EXPECT_FALSE(gGame.keepRunning);
@@ -163,7 +168,9 @@ TEST_F(StageClearTest, ClearingStageOneLoadsStageTwoAndStageTwoEndsTheRun) {
       if (++stageTwoFrames == 10) gGame.stageEndCounter = 100000;
     }
     if (gGame.leaveStage && gGame.endReason != kEndNone) endReasonSeen = gGame.endReason;
-    ASSERT_LT(n, 2000);
+    // GAME END waits for a choice: leave it.
+    if (endReasonSeen == kEndRunComplete && n % 10 == 0) tapKey(kKeyEscape);
+    guardAgainstRunaway(kit, n);
   });
   EXPECT_EQ(runSingleRun(RunStart{}), 0);
   EXPECT_EQ(clearedBeforeTwo, 1);
@@ -181,7 +188,7 @@ TEST_F(StageClearTest, QuitKeyInTheClearingFrameReturnsWithoutAdvancing) {
       gGame.stageEndCounter = 99998;
       tapKey(gKeyConfig.reset);
     }
-    ASSERT_LT(n, 2000);
+    guardAgainstRunaway(kit, n);
   });
   EXPECT_EQ(runSingleRun(RunStart{}), 0);
   EXPECT_EQ(gGame.lastClearedStage, 0);
