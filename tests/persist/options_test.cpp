@@ -175,6 +175,11 @@ TEST_F(OptionsTest, DataResetRestoresSettingsClearsRecordsAndDeletesPlayerFiles)
   put("Option/score1.dat", "1001\n");
   put("outside.txt", "keep");
   std::filesystem::create_symlink(user_ / "outside.txt", user_ / "replay/link.rpy");
+  // A folder that is a link leads out of the player's folder: left alone.
+  std::filesystem::create_directories(root_ / "elsewhere");
+  std::ofstream(root_ / "elsewhere/SS0009.bmp") << "keep";
+  std::filesystem::remove_all(user_ / "ScreenShots");
+  std::filesystem::create_directory_symlink(root_ / "elsewhere", user_ / "ScreenShots");
 
   dataReset();
 
@@ -194,12 +199,12 @@ TEST_F(OptionsTest, DataResetRestoresSettingsClearsRecordsAndDeletesPlayerFiles)
   EXPECT_EQ(get("Option/score1.dat"), "0\n");
   EXPECT_FALSE(fileExists(user_ / "Option/sav/save03.dat"));
   EXPECT_FALSE(fileExists(user_ / "replay/EASY-000000100pts.rpy"));
-  EXPECT_FALSE(fileExists(user_ / "ScreenShots/SS0001.bmp"));
-  EXPECT_FALSE(std::filesystem::is_symlink(user_ / "replay/link.rpy"));
+  EXPECT_TRUE(fileExists(root_ / "elsewhere/SS0009.bmp")) << "never through a linked folder";
+  EXPECT_TRUE(std::filesystem::is_symlink(user_ / "replay/link.rpy")) << "regular files only";
   EXPECT_TRUE(fileExists(user_ / "replay/kept")) << "folders stay";
   EXPECT_TRUE(fileExists(user_ / "Option/sav"));
   EXPECT_EQ(gGame.graphicsRestart, 1);
-  EXPECT_TRUE(fileExists(user_ / "outside.txt")) << "a link is removed, not what it names";
+  EXPECT_TRUE(fileExists(user_ / "outside.txt")) << "nothing a link names is removed";
   EXPECT_EQ(gGame.openConfigOnTitle, 1);
 }
 
