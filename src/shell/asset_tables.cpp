@@ -25,7 +25,7 @@ void loadRows(ImageLoadList list) {
   PlatformLayer& kit = platform();
   for (int i = 0; i < list.count; ++i) {
     const ImageLoad& row = list.rows[i];
-    const ImageSpec& s = row.spec;
+    const ImageSpec& s = row.entry;
     if (s.count == 0) {
       *row.target = kit.loadImage(contentPath(s.path));
     } else {
@@ -38,7 +38,7 @@ void unloadRows(ImageLoadList list) {
   PlatformLayer& kit = platform();
   for (int i = 0; i < list.count; ++i) {
     const ImageLoad& row = list.rows[i];
-    for (int c = 0; c < cellsOf(row.spec); ++c) {
+    for (int c = 0; c < cellsOf(row.entry); ++c) {
       Handle& h = row.target[c];
       if (h != 0) kit.deleteImage(h);
       h = 0;

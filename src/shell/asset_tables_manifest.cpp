@@ -18,14 +18,14 @@ long extent(const ImageSpec& s) { return static_cast<long>(s.cols) * s.cellW * s
 
 void addImages(std::vector<ImageSpec>& out, ImageLoadList list) {
   for (int i = 0; i < list.count; ++i) {
-    const ImageSpec& spec = list.rows[i].spec;
+    const ImageSpec& entry = list.rows[i].entry;
     bool seen = false;
     for (ImageSpec& have : out) {
-      if (std::strcmp(have.path, spec.path) != 0) continue;
+      if (std::strcmp(have.path, entry.path) != 0) continue;
       seen = true;
-      if (extent(spec) > extent(have)) have = spec;
+      if (extent(entry) > extent(have)) have = entry;
     }
-    if (!seen) out.push_back(spec);
+    if (!seen) out.push_back(entry);
   }
 }
 

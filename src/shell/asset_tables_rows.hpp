@@ -7,7 +7,7 @@
 namespace qx {
 
 struct ImageLoad {
-  ImageSpec spec;
+  ImageSpec entry;
   Handle* target;  // first of max(count, 1) consecutive handles
 };
 
@@ -29,7 +29,7 @@ constexpr ImageLoad sheet(const char* path, int count, int cols, int rows, int c
   return ImageLoad{ImageSpec{path, count, cols, rows, cellW, cellH}, target};
 }
 
-inline int cellsOf(const ImageSpec& spec) { return spec.count > 0 ? spec.count : 1; }
+inline int cellsOf(const ImageSpec& entry) { return entry.count > 0 ? entry.count : 1; }
 
 ImageLoadList commonSetLoads();
 // Set 0 or 1; empty for anything else.

@@ -64,12 +64,12 @@ void resetAudioState() {
 }
 
 void loadMusicSet(int set) {
-  const MusicSetSpec* spec = musicSet(set);
-  if (spec == nullptr) return;
+  const MusicSetSpec* entry = musicSet(set);
+  if (entry == nullptr) return;
   if (set != gAudio.currentMusicSet) {
     releaseMusicHandles();
     for (int t = 0; t < kMusicTracks; ++t) {
-      const MusicTrackSpec& track = spec->track[t];
+      const MusicTrackSpec& track = entry->track[t];
       gAudio.musicPlayType[t] = track.path ? track.playType : kNone;
       gAudio.musicIntro[t] = track.path ? track.intro : kNone;
     }
@@ -80,7 +80,7 @@ void loadMusicSet(int set) {
   if (musicOn() && gDeviceSet != set) {
     releaseMusicHandles();
     for (int t = 0; t < kMusicTracks; ++t) {
-      const char* path = spec->track[t].path;
+      const char* path = entry->track[t].path;
       if (path) gAudio.musicTrack[t] = platform().loadSound(contentPath(path), 1);
     }
     applyMusicVolume();

@@ -1,4 +1,4 @@
-// A whole session: a recorded Normal run, SAVE REPLAY, the REPLAY list, and
+// A whole run end to end: a recorded Normal run, SAVE REPLAY, the REPLAY list, and
 // the playback giving the same simulation frame by frame.
 #include <algorithm>
 #include <cstdlib>

@@ -40,7 +40,7 @@ class AssetTablesTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     for (const ImageLoadList& list : allLists())
-      for (int i = 0; i < list.count; ++i) touch(list.rows[i].spec.path);
+      for (int i = 0; i < list.count; ++i) touch(list.rows[i].entry.path);
     setContentDir(dir_.string());
     setPlatform(&kit_);
     gGame = GameState{};
@@ -95,9 +95,9 @@ TEST_F(AssetTablesTest, RowsStayInsideTheTablesAndNeverOverlap) {
     for (const ImageLoadList& list : together[g]) {
       for (int i = 0; i < list.count; ++i) {
         const ImageLoad& row = list.rows[i];
-        const int n = cellsOf(row.spec);
-        ASSERT_GE(row.target, first) << row.spec.path;
-        ASSERT_LE(row.target + n, last) << row.spec.path;
+        const int n = cellsOf(row.entry);
+        ASSERT_GE(row.target, first) << row.entry.path;
+        ASSERT_LE(row.target + n, last) << row.entry.path;
         for (int c = 0; c < n; ++c) ++writes[row.target - first + c];
       }
     }
@@ -268,13 +268,13 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
     loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
     const ImageLoadList list = stageSetLoads(stage);
     for (int i = 0; i < list.count; ++i)
-      for (int c = 0; c < cellsOf(list.rows[i].spec); ++c)
-        EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].spec.path;
+      for (int c = 0; c < cellsOf(list.rows[i].entry); ++c)
+        EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].entry.path;
   }
   for (const ImageLoadList& list : {commonSetLoads(), standardSharedLoads(), standardSetLoads(0)})
     for (int i = 0; i < list.count; ++i)
-      for (int c = 0; c < cellsOf(list.rows[i].spec); ++c)
-        EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].spec.path;
+      for (int c = 0; c < cellsOf(list.rows[i].entry); ++c)
+        EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].entry.path;
   std::set<std::string> expected;
   for (const std::string& p : paths) expected.insert(contentPath(p));
   EXPECT_EQ(loaded, expected);

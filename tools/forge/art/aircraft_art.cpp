@@ -153,16 +153,16 @@ void addAircraftArt(Catalogue& c) {
   struct Plane {
     const char* file;
     int size;
-    const PlaneSpec* spec;
+    const PlaneSpec* entry;
   };
   const Plane planes[] = {{"teki00.bmp", 64, &kDiver},  {"teki08.bmp", 48, &kFighter},
                           {"teki12.bmp", 48, &kHunter}, {"teki03.bmp", 192, &kBomber}};
   for (const Plane& p : planes) {
-    int w = p.spec == &kBomber ? 128 : p.size;
+    int w = p.entry == &kBomber ? 128 : p.size;
     addSingle(c, kDir + p.file, w, p.size, Finish::Keyed,
-              [p](Cell& cell) { drawPlane(cell.cr, *p.spec, false, nullptr); });
+              [p](Cell& cell) { drawPlane(cell.cr, *p.entry, false, nullptr); });
     addSingle(c, kDir + "zangai/" + p.file, w, p.size, Finish::Keyed,
-              [p](Cell& cell) { drawPlane(cell.cr, *p.spec, true, &cell.rng); });
+              [p](Cell& cell) { drawPlane(cell.cr, *p.entry, true, &cell.rng); });
   }
   addSingle(c, kDir + "teki05.bmp", 160, 160, Finish::Keyed,
             [](Cell& cell) { drawPlane(cell.cr, kHeavy, false, nullptr); });
