@@ -83,7 +83,7 @@ void addShip(Digest& d) {
   d.value(s.bonusSmallCount);
   d.value(s.bonusLargeCount);
   d.value(s.shotHold);
-  for (int i = 0; i < kCooldownCount; ++i) d.value(const_cast<PlayerShip&>(s).cooldown(i));
+  for (int i = 0; i < kCooldownCount; ++i) d.value(s.cooldown(i));
 }
 
 void addShell(Digest& d) {
