@@ -140,38 +140,21 @@ SaveRecord captureSaveRecord(int slot) {
   r.minute = t.minute;
   r.difficulty = gGame.difficulty;
   r.stage = gGame.stage;
-  if (slot == 0) {
-    const PlayerShip& s = gShip;
-    r.score = gGame.score;
-    r.extendCounter = gGame.extendCounter;
-    r.rank = gGame.rank;
-    r.lives = s.lives;
-    r.bombs = s.bombs;
-    r.itemCycle = static_cast<int16_t>(s.itemCycle);
-    r.recoverCredits = s.recoverCredits;
-    r.recoverOwed = s.recoverOwed;
-    for (int i = 0; i < 2; ++i) {
-      r.savedWeaponKind[i] = s.savedWeaponKind[i];
-      r.savedWeaponLevel[i] = s.savedWeaponLevel[i];
-      r.weaponKind[i] = s.weaponKind[i];
-      r.weaponLevel[i] = s.weaponLevel[i];
-    }
-  } else {
-    const StageStartSnapshot& s = gStageSnapshot;
-    r.score = s.score;
-    r.extendCounter = s.extendCounter;
-    r.rank = s.rank;
-    r.lives = s.lives;
-    r.bombs = s.bombs;
-    r.itemCycle = static_cast<int16_t>(s.itemCycle);
-    r.recoverCredits = s.recoverCredits;
-    r.recoverOwed = s.recoverOwed;
-    for (int i = 0; i < 2; ++i) {
-      r.savedWeaponKind[i] = s.savedWeaponKind[i];
-      r.savedWeaponLevel[i] = s.savedWeaponLevel[i];
-      r.weaponKind[i] = s.weaponKind[i];
-      r.weaponLevel[i] = s.weaponLevel[i];
-    }
+  // The AUTO slot keeps the run as it stands; the others the stage start.
+  const StageStartSnapshot s = slot == 0 ? liveStock() : gStageSnapshot;
+  r.score = s.score;
+  r.extendCounter = s.extendCounter;
+  r.rank = s.rank;
+  r.lives = s.lives;
+  r.bombs = s.bombs;
+  r.itemCycle = static_cast<int16_t>(s.itemCycle);
+  r.recoverCredits = s.recoverCredits;
+  r.recoverOwed = s.recoverOwed;
+  for (int i = 0; i < 2; ++i) {
+    r.savedWeaponKind[i] = s.savedWeaponKind[i];
+    r.savedWeaponLevel[i] = s.savedWeaponLevel[i];
+    r.weaponKind[i] = s.weaponKind[i];
+    r.weaponLevel[i] = s.weaponLevel[i];
   }
   return r;
 }
@@ -202,22 +185,7 @@ bool loadSlot(int slot) {
   if (!readSlotFile(slot, &r)) return false;
   gGame.difficulty = r.difficulty;
   gGame.stage = r.stage;
-  gGame.score = r.score;
-  gGame.extendCounter = r.extendCounter;
-  gGame.rank = r.rank;
-  PlayerShip& s = gShip;
-  s.lives = r.lives;
-  s.bombs = r.bombs;
-  s.itemCycle = r.itemCycle;
-  s.recoverCredits = r.recoverCredits;
-  s.recoverOwed = r.recoverOwed;
-  for (int i = 0; i < 2; ++i) {
-    s.savedWeaponKind[i] = r.savedWeaponKind[i];
-    s.savedWeaponLevel[i] = r.savedWeaponLevel[i];
-    s.weaponKind[i] = r.weaponKind[i];
-    s.weaponLevel[i] = r.weaponLevel[i];
-  }
-  StageStartSnapshot& n = gStageSnapshot;
+  StageStartSnapshot n;
   n.score = r.score;
   n.extendCounter = r.extendCounter;
   n.rank = r.rank;
@@ -232,6 +200,8 @@ bool loadSlot(int slot) {
     n.weaponKind[i] = r.weaponKind[i];
     n.weaponLevel[i] = r.weaponLevel[i];
   }
+  applyStock(n);
+  gStageSnapshot = n;
   keepLoadedSnapshot();
   return true;
 }

@@ -40,41 +40,9 @@ constexpr FarSetRow kFarSets[12] = {
 
 constexpr int kLastRecordStage = 2;
 
-void copyShipToSnapshot() {
-  StageStartSnapshot& s = gStageSnapshot;
-  s.lives = gShip.lives;
-  s.bombs = gShip.bombs;
-  s.itemCycle = gShip.itemCycle;
-  s.recoverCredits = gShip.recoverCredits;
-  s.recoverOwed = gShip.recoverOwed;
-  for (int i = 0; i < 2; ++i) {
-    s.savedWeaponKind[i] = gShip.savedWeaponKind[i];
-    s.savedWeaponLevel[i] = gShip.savedWeaponLevel[i];
-    s.weaponKind[i] = gShip.weaponKind[i];
-    s.weaponLevel[i] = gShip.weaponLevel[i];
-  }
-  s.score = gGame.score;
-  s.extendCounter = gGame.extendCounter;
-  s.rank = gGame.rank;
-}
+void copyShipToSnapshot() { gStageSnapshot = liveStock(); }
 
-void copySnapshotToShip() {
-  const StageStartSnapshot& s = gStageSnapshot;
-  gShip.lives = s.lives;
-  gShip.bombs = s.bombs;
-  gShip.itemCycle = s.itemCycle;
-  gShip.recoverCredits = s.recoverCredits;
-  gShip.recoverOwed = s.recoverOwed;
-  for (int i = 0; i < 2; ++i) {
-    gShip.savedWeaponKind[i] = s.savedWeaponKind[i];
-    gShip.savedWeaponLevel[i] = s.savedWeaponLevel[i];
-    gShip.weaponKind[i] = s.weaponKind[i];
-    gShip.weaponLevel[i] = s.weaponLevel[i];
-  }
-  gGame.score = s.score;
-  gGame.extendCounter = s.extendCounter;
-  gGame.rank = s.rank;
-}
+void copySnapshotToShip() { applyStock(gStageSnapshot); }
 
 void raiseStartRecord(int stage) {
   const bool live = gGame.playMode == kPlayNormal || gGame.playMode == kPlayUnrecorded;
@@ -139,6 +107,42 @@ namespace {
 // new-run values the restart put in place.
 bool gLoadedSnapshotPending = false;
 }  // namespace
+
+StageStartSnapshot liveStock() {
+  StageStartSnapshot s;
+  s.lives = gShip.lives;
+  s.bombs = gShip.bombs;
+  s.itemCycle = gShip.itemCycle;
+  s.recoverCredits = gShip.recoverCredits;
+  s.recoverOwed = gShip.recoverOwed;
+  for (int i = 0; i < 2; ++i) {
+    s.savedWeaponKind[i] = gShip.savedWeaponKind[i];
+    s.savedWeaponLevel[i] = gShip.savedWeaponLevel[i];
+    s.weaponKind[i] = gShip.weaponKind[i];
+    s.weaponLevel[i] = gShip.weaponLevel[i];
+  }
+  s.score = gGame.score;
+  s.extendCounter = gGame.extendCounter;
+  s.rank = gGame.rank;
+  return s;
+}
+
+void applyStock(const StageStartSnapshot& s) {
+  gShip.lives = s.lives;
+  gShip.bombs = s.bombs;
+  gShip.itemCycle = s.itemCycle;
+  gShip.recoverCredits = s.recoverCredits;
+  gShip.recoverOwed = s.recoverOwed;
+  for (int i = 0; i < 2; ++i) {
+    gShip.savedWeaponKind[i] = s.savedWeaponKind[i];
+    gShip.savedWeaponLevel[i] = s.savedWeaponLevel[i];
+    gShip.weaponKind[i] = s.weaponKind[i];
+    gShip.weaponLevel[i] = s.weaponLevel[i];
+  }
+  gGame.score = s.score;
+  gGame.extendCounter = s.extendCounter;
+  gGame.rank = s.rank;
+}
 
 void keepLoadedSnapshot() { gLoadedSnapshotPending = true; }
 void forgetLoadedSnapshot() { gLoadedSnapshotPending = false; }

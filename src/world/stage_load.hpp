@@ -18,6 +18,11 @@ struct StageStartSnapshot {
 };
 extern StageStartSnapshot gStageSnapshot;
 
+// The live run's stock (ship values, score, extend counter, rank) as a
+// snapshot, and a snapshot put back into the live run.
+StageStartSnapshot liveStock();
+void applyStock(const StageStartSnapshot& stock);
+
 // A save slot was just loaded into the snapshot: the next stage load starts
 // from it whatever stage it is, and forgetting it drops that request.
 void keepLoadedSnapshot();
