@@ -102,6 +102,12 @@ double shotSourceY(int slot) {
   return gShip.podY[src == kSourceRightPod ? 1 : 0];
 }
 
+void shotCircleCentre(int s, int j, double* x, double* y) {
+  const PlayerShotPool& p = gShots;
+  *x = polarX(p.x[s], p.circleForward[s][j], p.circleSide[s][j], p.heading[s]);
+  *y = polarY(p.y[s], p.circleForward[s][j], p.circleSide[s][j], p.heading[s]);
+}
+
 void digestPlayer(Digest& d) {
   for (int s = 0; s < kShotSlots; ++s) {
     d.value(gShots.state[s]);

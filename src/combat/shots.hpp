@@ -97,6 +97,9 @@ inline bool shotSlotFree(int s) { return gShots.state[s] == kShotFree; }
 // Slots above the left side's range belong to the right side (and the bomb).
 inline int shotSide(int s) { return s > kSideLast ? 1 : 0; }
 
+// Where hit circle j of shot s stands, turned with the shot's heading.
+void shotCircleCentre(int s, int j, double* x, double* y);
+
 // Draws then moves every live shot; true when a BLUE laser head (kind 8)
 // was among them, so the frame knows whether its looping sound may go on.
 bool updateShots();

@@ -121,8 +121,8 @@ void circlesAgainstPart(EnemyPartRecord& p, int s) {
   for (int j = 0; j < kShotCircles; ++j) {
     const int16_t radius = sp.circleRadius[s][j];
     if (radius == 0) break;
-    const double cx = polarX(sp.x[s], sp.circleForward[s][j], sp.circleSide[s][j], sp.heading[s]);
-    const double cy = polarY(sp.y[s], sp.circleForward[s][j], sp.circleSide[s][j], sp.heading[s]);
+    double cx, cy;
+    shotCircleCentre(s, j, &cx, &cy);
     const int32_t hit = circleHitsObject(radius, shape, cx, cy);
     if (hit != kNoContact && !touched) {
       touched = true;

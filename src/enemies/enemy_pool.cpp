@@ -139,8 +139,8 @@ void circlesAgainstEnemy(EnemyRecord& e, int s) {
   for (int j = 0; j < kShotCircles; ++j) {
     const int16_t radius = sp.circleRadius[s][j];
     if (radius == 0) break;
-    const double cx = polarX(sp.x[s], sp.circleForward[s][j], sp.circleSide[s][j], sp.heading[s]);
-    const double cy = polarY(sp.y[s], sp.circleForward[s][j], sp.circleSide[s][j], sp.heading[s]);
+    double cx, cy;
+    shotCircleCentre(s, j, &cx, &cy);
     int32_t hit = e.onScreen == 1 ? circleHitsObject(radius, own, cx, cy) : kNoContact;
     if (hit == kNoContact) {
       HitShape shape;
