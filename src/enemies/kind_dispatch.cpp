@@ -8,6 +8,7 @@
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
 #include "shell/game_state.hpp"
+#include "stages/stage_dispatch.hpp"
 
 namespace qx {
 
@@ -35,7 +36,9 @@ void updateEnemyKind(EnemyRecord& e) {
     case 15: updateSmallAttacker(e); break;
     case 22: updateWreck(e); break;
     case 23: updateMusicCue(e); break;
-    default: break;
+    default:
+      if (e.kind >= 24 && e.kind <= 34) updateStageEnemyKind(e);
+      break;
   }
 }
 
@@ -58,7 +61,9 @@ void updatePartKind(EnemyPartRecord& p) {
     case 21: updateGlowOverlay(p); break;
     case 22: updateJet(p); break;
     case 23: updateTrack(p); break;
-    default: break;
+    default:
+      if (p.kind >= 24 && p.kind <= 34) updateStagePartKind(p);
+      break;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "enemies/enemy_pool.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
+#include "stages/stage_shared.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 
@@ -107,6 +108,7 @@ uint64_t digestSimulation() {
   digestBullets(d);
   digestEnemies(d);  // with their parts and ground marks
   digestCombat(d);
+  digestStageShared(d);
   return d.result();
 }
 

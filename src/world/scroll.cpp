@@ -9,6 +9,7 @@
 #include "shell/audio.hpp"
 #include "shell/digest.hpp"
 #include "shell/game_state.hpp"
+#include "stages/stage_shared.hpp"
 #include "world/render.hpp"
 #include "world/stage_map.hpp"
 
@@ -186,6 +187,7 @@ void startAtCheckpoint() {
   const double p = m.checkpointX[s.checkpoint];
 
   resetPools();
+  resetStageSharedFlags();
   // resetPools hands the boss count over only once the map has been read.
   gGame.bossesLeft = m.code81Count;
 

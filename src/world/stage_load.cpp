@@ -13,6 +13,7 @@
 #include "shell/game_state.hpp"
 #include "shell/hud.hpp"
 #include "shell/input.hpp"
+#include "stages/stage_shared.hpp"
 #include "world/backgrounds.hpp"
 #include "world/fmf_map.hpp"
 #include "world/scroll.hpp"
@@ -75,6 +76,7 @@ void resetStageState() {
   resetStageMap();
   resetEnemyLayerTops();
   resetStageTally();
+  resetStageSharedForLoad();
   gDrawOrder = DrawOrder{};
   if (gGame.continueAtCheckpoint)
     gGame.stageFrame = 8;
