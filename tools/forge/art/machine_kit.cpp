@@ -133,6 +133,39 @@ void boltRing(cairo_t* cr, double x, double y, double r, int bolts, double boltR
   }
 }
 
+void irisGun(cairo_t* cr, double r, double open, Col shell, Col gun) {
+  double k = r / 22.0;
+  circlePath(cr, 0, 0, r);
+  flatFill(cr, rgb(30, 28, 24));
+  if (open > 0) {
+    double len = (10 + 16 * open) * k;
+    for (int i = -1; i <= 1; ++i) {
+      roundRectPath(cr, 0, (i * 5 - 2.2) * k, len, 4.4 * k, 1.5 * k);
+      litFill(cr, gun, len, 1);
+    }
+    roundRectPath(cr, len - 3 * k, -9 * k, 5 * k, 18 * k, 2 * k);
+    litFill(cr, gun.shade(0.8), 6 * k, 1);
+    circlePath(cr, -2 * k, 0, (9 + 3 * open) * k);
+    litFill(cr, gun.shade(1.15), 12 * k, 1.2);
+    boltRing(cr, -2 * k, 0, 6 * k, 6, k, gun);
+  }
+  // Closed, the petals meet in the middle; open, they fold to the rim.
+  for (int i = 0; i < 6; ++i) {
+    cairo_save(cr);
+    cairo_rotate(cr, i * kPi / 3);
+    double inner = (1 + 13 * open) * k;
+    cairo_move_to(cr, inner, -inner * 0.3);
+    cairo_line_to(cr, r, -r * 0.52);
+    cairo_arc(cr, 0, 0, r, -kPi / 6 - 0.02, kPi / 6 + 0.02);
+    cairo_line_to(cr, inner, inner * 0.3 + 2 * k);
+    cairo_close_path(cr);
+    litFill(cr, shell.shade(1.0 - 0.05 * (i % 2)), r, 0.9);
+    cairo_restore(cr);
+  }
+  circlePath(cr, 0, 0, r);
+  bevel(cr, r, 2.5 * k);
+}
+
 SheetPass grainPass(double amount, uint32_t seed) {
   return [amount, seed](Image& img) {
     for (int y = 0; y < img.h; ++y)

@@ -30,6 +30,10 @@ void burnDamage(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double r
 // Ring of bolts.
 void boltRing(cairo_t* cr, double x, double y, double r, int bolts, double boltR, Col c);
 
+// Armoured dome of radius r whose six petals fold back (open 0..1) to show
+// a three-barrelled rotary gun along +x.
+void irisGun(cairo_t* cr, double r, double open, Col shell, Col gun);
+
 // Fine noise over every drawn pixel, so flat fills read as painted metal.
 SheetPass grainPass(double amount, uint32_t seed);
 // As addSheet/addSingle, with the grain pass set.

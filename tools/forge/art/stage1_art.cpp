@@ -302,41 +302,7 @@ void missilePod(Cell& c) {
   hazardStripes(cr, -22, 16, 44, 4, 6);
 }
 
-void frontGun(Cell& c) {
-  cairo_t* cr = c.cr;
-  double open = c.index / 3.0;
-  Col col = kBossArmour.shade(0.95);
-  circlePath(cr, 0, 0, 22);
-  flatFill(cr, rgb(30, 28, 24));
-  // Rotary cannon rising as the dome opens.
-  if (open > 0) {
-    double len = 10 + 16 * open;
-    for (int i = -1; i <= 1; ++i) {
-      roundRectPath(cr, 0, i * 5 - 2.2, len, 4.4, 1.5);
-      litFill(cr, kGunSteel, len, 1);
-    }
-    roundRectPath(cr, len - 3, -9, 5, 18, 2);
-    litFill(cr, kGunSteel.shade(0.8), 6, 1);
-    circlePath(cr, -2, 0, 9 + 3 * open);
-    litFill(cr, kGunSteel.shade(1.15), 12, 1.2);
-    boltRing(cr, -2, 0, 6, 6, 1, kGunSteel);
-  }
-  // Iris petals: closed they meet in the middle, open they fold to the rim.
-  for (int i = 0; i < 6; ++i) {
-    cairo_save(cr);
-    cairo_rotate(cr, i * kPi / 3);
-    double inner = 1 + 13 * open;
-    cairo_move_to(cr, inner, -inner * 0.3);
-    cairo_line_to(cr, 22, -11.5);
-    cairo_arc(cr, 0, 0, 22, -kPi / 6 - 0.02, kPi / 6 + 0.02);
-    cairo_line_to(cr, inner, inner * 0.3 + 2);
-    cairo_close_path(cr);
-    litFill(cr, col.shade(1.0 - 0.05 * (i % 2)), 22, 0.9);
-    cairo_restore(cr);
-  }
-  circlePath(cr, 0, 0, 22);
-  bevel(cr, 22, 2.5);
-}
+void frontGun(Cell& c) { irisGun(c.cr, 22, c.index / 3.0, kBossArmour.shade(0.95), kGunSteel); }
 
 void hangar(Cell& c) {
   cairo_t* cr = c.cr;
