@@ -138,6 +138,8 @@ TEST_F(StageChecksTest, EachFaultGetsItsWarningAndTheStageStillCompiles) {
       {"stage02", "size 80 35\nenemy walker 25 17\nboss 25\nloop 0 30 55\ngoal 74\n", {}},
       {"stage02", "size 80 35\nenemy walker 25 17\nboss 25\nloop 0 30 55\ngoal 75\n", {"5:goal-beyond-loop"}},
       {"stage01", "size 80 35\nenemy boss-tank 25 17\nboss 25\ngoal 75\n", {}},
+      {"stage02", "size 80 35\nallow no-boss\nspeed 10 1\nrestart 1 10\nspeed 30 2\nspeed 31 3\n",
+       {"5:speed-after-restart"}},
       {"stage02",
        "size 30 35\nallow no-boss\nterrain hill rect 5 5 8 8\nenemy tank 6 6\nenemy fighter 7 7\nenemy tank 9 9\n",
        {"4:enemy-on-solid"}},

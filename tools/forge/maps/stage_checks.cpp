@@ -12,13 +12,15 @@ namespace {
 constexpr int kCodeGoal = 80;
 constexpr int kCodeBoss = 81;
 constexpr int kCodeRestart1 = 84;
+constexpr int kCodeSpeedFirst = 64;
+constexpr int kCodeSpeedLast = 79;
 constexpr int kCodeLoopStart[2] = {92, 94};
 constexpr int kCodeLoopEnd[2] = {93, 95};
 
 // The warnings a source may switch off, with "allow NAME".
 constexpr const char* kWarningNames[] = {
     "no-boss", "boss-count", "goal-before-boss", "goal-before-loop", "goal-beyond-loop", "enemy-on-solid",
-    "unknown-kind",
+    "unknown-kind", "speed-after-restart",
 };
 
 // The kind that counts toward the stage's boss count, by stage (Part of the
@@ -46,6 +48,7 @@ class Checker {
     checkBosses();
     checkGoal();
     checkEnemies();
+    checkSpeedsAfterRestarts();
     if (src_.stage == 1) checkOpening();
     return ok_;
   }
@@ -134,6 +137,25 @@ class Checker {
              kindLabel(src_.stage, e.code) + " in cell " + std::to_string(e.at.col) + " " +
                  std::to_string(e.at.row) + " stands on solid terrain: it is hidden and cannot be hit");
     }
+  }
+
+  // A restart shows the 20 columns after its point at once: a speed code
+  // among them is never read after that restart, so the stage then runs at
+  // the restart's own speed where it meant another.
+  void checkSpeedsAfterRestarts() {
+    std::vector<const ColumnCode*> restarts, speeds;
+    for (const ColumnCode& cc : src_.columnCodes) {
+      if (cc.code >= kCodeRestart1 && cc.code <= kCodeRestart1 + 7) restarts.push_back(&cc);
+      if (cc.code >= kCodeSpeedFirst && cc.code <= kCodeSpeedLast) speeds.push_back(&cc);
+    }
+    for (const ColumnCode* s : speeds)
+      for (const ColumnCode* r : restarts)
+        if (s->column > r->column && s->column <= r->column + kViewColumns)
+          warn("speed-after-restart", s->pos,
+               "the speed code in column " + std::to_string(s->column) + " lies in view of restart point " +
+                   std::to_string(r->code - kCodeRestart1 + 1) + " (column " + std::to_string(r->column) +
+                   "): after a restart there it is skipped; move it to column " +
+                   std::to_string(r->column + kViewColumns + 1) + " or later");
   }
 
   // The launch platform of the first frame flies the ship through loop 0 and
