@@ -24,7 +24,7 @@ void saveHighScore();
 void loadStartRecords();
 void saveStartRecords();
 void loadScreenshotNumber();
-void saveScreenshotNumber();
+bool saveScreenshotNumber();
 // DATA RESET: pad and key assignments and screen settings to their
 // defaults, both volumes 50, screenshot number 1, every high score 0 (each
 // file written), every start record 0 (written), then every file in

@@ -57,11 +57,15 @@ bool replayFileName(char* out, int size) {
   return n > 0 && n < size;
 }
 
-void saveReplay() {
+bool saveReplay() {
   char name[48];
-  if (!replayFileName(name, sizeof name)) return;
+  if (!replayFileName(name, sizeof name)) return false;
   const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
-  writeFileAtomic(userPath(std::string("replay/") + name), bytes);
+  const std::string path = userPath(std::string("replay/") + name);
+  std::string why;
+  if (writeFileAtomic(path, bytes, &why)) return true;
+  reportFileProblem("cannot save replay", path, why);
+  return false;
 }
 
 bool isReplayName(const char* name) {

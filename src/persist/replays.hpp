@@ -19,7 +19,7 @@ struct ReplayList {
 extern ReplayList gReplayList;
 
 // Writes the whole stream to "replay/<DIFFICULTY>-<score>pts.rpy".
-void saveReplay();
+bool saveReplay();
 // "replay/<DIFFICULTY>-%09dpts.rpy" for the current difficulty and score;
 // false when the buffer is too small.
 bool replayFileName(char* out, int size);
