@@ -42,7 +42,16 @@ bool readNumber(const char* rel, int64_t* out) {
   // One number fits well within this; a huge file is not read whole.
   char text[kMaxNumberFile + 1];
   in.read(text, kMaxNumberFile);
-  text[in.gcount()] = 0;
+  return parseNumberText(text, static_cast<size_t>(in.gcount()), out);
+}
+
+}  // namespace
+
+bool parseNumberText(const char* bytes, size_t size, int64_t* out) {
+  char text[kMaxNumberFile + 1];
+  const size_t n = size < static_cast<size_t>(kMaxNumberFile) ? size : static_cast<size_t>(kMaxNumberFile);
+  std::memcpy(text, bytes, n);
+  text[n] = 0;
   const char* p = text;
   while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
   char* end = nullptr;
@@ -52,6 +61,8 @@ bool readNumber(const char* rel, int64_t* out) {
   *out = v;
   return true;
 }
+
+namespace {
 
 template <typename T>
 bool readValue(const char* rel, T* value, int64_t lo, int64_t hi) {

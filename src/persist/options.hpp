@@ -1,6 +1,7 @@
 // The player's settings and the files that keep them between runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qx {
@@ -16,6 +17,10 @@ struct Options {
 };
 
 extern Options gOptions;
+
+// One signed decimal integer after leading white space, from the first 64
+// bytes of an option file; false on anything else.
+bool parseNumberText(const char* bytes, size_t size, int64_t* out);
 
 void loadOptions();
 void saveOptions();

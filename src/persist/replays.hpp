@@ -2,6 +2,7 @@
 // the REPLAY menu and the demonstration run of the idle title.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qx {
@@ -27,6 +28,8 @@ bool replayFileName(char* out, int size);
 // an all-zero stream) and takes the difficulty from element 0.
 void loadReplay(const char* name);
 void loadDemoReplay();
+// The same rules for a replay already in memory.
+void loadReplayBytes(const uint8_t* data, size_t size);
 // The same loader for a path given outside the game (the headless runner):
 // false, with an all-zero stream, when it is not a readable regular file.
 bool loadReplayFile(const char* path);
