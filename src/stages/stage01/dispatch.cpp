@@ -4,11 +4,15 @@
 
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
+#include "stages/families/conditional_spawner.hpp"
+#include "stages/families/convoy_marker.hpp"
 
 namespace qx {
 
 void updateStage01Kind(EnemyRecord& e) {
   switch (e.kind) {
+    case 26: updateConvoyMarker(e); break;        // convoy marker (families/)
+    case 27: updateConditionalSpawner(e); break;  // conditional spawner (families/)
     default: break;
   }
 }
