@@ -6,12 +6,17 @@
 #include "enemies/enemy_pool.hpp"
 #include "stages/stage02/stage02_kinds.hpp"
 #include "stages/stage02/walker.hpp"
+#include "stages/families/conditional_spawner.hpp"
+#include "stages/families/convoy_marker.hpp"
 
 namespace qx {
 
 void updateStage02Kind(EnemyRecord& e) {
   switch (e.kind) {
     case 24: updateWalker(e); break;      // the six-legged walker (walker_body.cpp)
+    case 25: updateSwayingGunship(e); break;     // gunship (gunship.cpp)
+    case 26: updateConvoyMarker(e); break;        // convoy marker (families)
+    case 27: updateConditionalSpawner(e); break;  // conditional spawner (families)
     case 28: updateFootprint(e); break;   // the walker's footprint (footprint.cpp)
     default: break;
   }

@@ -6,7 +6,7 @@ namespace qx {
 struct EnemyRecord;
 struct EnemyPartRecord;
 
-void updateGunship(EnemyRecord& e);      // kind 25
+void updateSwayingGunship(EnemyRecord& e);      // kind 25
 void updateFootprint(EnemyRecord& e);    // kind 28
 void updateGunshipGun(EnemyPartRecord& p);  // part kind 29
 
