@@ -390,6 +390,11 @@ int runSingleRun(const RunStart& start) {
   gGame.practice = 0;
   gGame.stage = start.stage;
   if (start.stage != 1 && start.playMode == kPlayNormal) gGame.playMode = kPlayUnrecorded;
+  if (start.restartPoint > 0 && start.playMode == kPlayNormal) {
+    gGame.playMode = kPlayUnrecorded;
+    gGame.continueAtCheckpoint = 1;
+    gScroll.checkpoint = start.restartPoint;
+  }
   gGame.stageFrame = 0;
   gGame.lastClearedStage = 0;
   if (start.playMode == kPlayReplay) gGame.replayPos = 1;

@@ -3,6 +3,7 @@
 
 #include "game_fixture.hpp"
 #include "shell/audio.hpp"
+#include "world/scroll.hpp"
 
 namespace qx::testing {
 namespace {
@@ -194,6 +195,59 @@ TEST_F(StageClearTest, QuitKeyInTheClearingFrameReturnsWithoutAdvancing) {
   EXPECT_EQ(gGame.lastClearedStage, 0);
   EXPECT_EQ(gGame.stage, 0);
 }
+
+// --- starting at a restart point --------------------------------------------
+
+struct RestartStartCase {
+  const char* name;
+  int16_t restartPoint;
+  int16_t expectCheckpoint;
+  int16_t expectPlayMode;
+  double expectLeftEdge;  // map pixel of the view's left edge after frame 1
+};
+
+class RestartStartTest : public GameFixture, public ::testing::WithParamInterface<RestartStartCase> {};
+
+TEST_P(RestartStartTest, RunBeginsAtTheRestartPointUnrecorded) {
+  const RestartStartCase& c = GetParam();
+  // Restart point 1 at column 10 and 2 at column 40, each with a speed code
+  // of 1 pixel per frame in its column.
+  FmfImage img;
+  img.reset(80, 35, 6, kFmfNoChip);
+  img.at(4, 10, 5) = encodeFmfChip(84);
+  img.at(4, 40, 5) = encodeFmfChip(85);
+  img.at(4, 10, 0) = encodeFmfChip(66);
+  img.at(4, 40, 0) = encodeFmfChip(66);
+  std::vector<uint8_t> bytes;
+  encodeFmf(img, &bytes);
+  writeFile(content_ / "data_noenc/map/stage01/map.fmf", std::string(bytes.begin(), bytes.end()));
+
+  double leftEdge = -1;
+  int16_t checkpoint = -1, playMode = -1;
+  setFrameObserver([&]() {
+    if (leftEdge >= 0) return;
+    leftEdge = -gScroll.x;
+    checkpoint = gScroll.checkpoint;
+    playMode = gGame.playMode;
+    kit.windowClosed = true;
+  });
+  RunStart start;
+  start.restartPoint = c.restartPoint;
+  EXPECT_EQ(runSingleRun(start), 0);
+  EXPECT_EQ(checkpoint, c.expectCheckpoint);
+  EXPECT_EQ(playMode, c.expectPlayMode);
+  // One frame of scrolling at most 1 pixel past the start.
+  EXPECT_GE(leftEdge, c.expectLeftEdge);
+  EXPECT_LE(leftEdge, c.expectLeftEdge + 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestartStartTest,
+    // From the start, stage 1's first frame moves on to restart point 1.
+    ::testing::Values(RestartStartCase{"FromTheStart", 0, 1, kPlayNormal, 0.0},
+                      RestartStartCase{"FromPointTwo", 2, 2, kPlayUnrecorded, 40 * 32.0},
+                      RestartStartCase{"FromPointOne", 1, 1, kPlayUnrecorded, 10 * 32.0}),
+    [](const ::testing::TestParamInfo<RestartStartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qx::testing
