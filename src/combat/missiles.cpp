@@ -203,7 +203,7 @@ void spawnMissile(int32_t kind, double x, double y, double angle) {
     m.state = kMissileEntering;
     m.x = x;
     m.y = y;
-    const int16_t a = static_cast<int16_t>(static_cast<uint16_t>(truncInt(angle)));
+    const int16_t a = truncLow16(angle);
     m.heading = a < 0 ? directionTo(x, y, shipCentreX(), shipCentreY()) : a % 1024;
     m.margin = -1.0;
     m.fieldMargin = kFieldMargin;
