@@ -152,13 +152,8 @@ HitShape shapeOf(const MissileRecord& m) {
 // What the player's shots see of a missile.
 struct MissileTarget {
   MissileRecord& m;
-  int32_t hitPoints() const { return m.hp; }
-  bool circleShape(HitShape* out) const {
-    *out = shapeOf(m);
-    return true;
-  }
-  int beamShapeCount() const { return 1; }
-  bool beamShape(int, HitShape* out, int16_t* lockType, int16_t* lockIndex) const {
+  int shapeCount() const { return 1; }
+  bool shape(int, HitShape* out, int16_t* lockType, int16_t* lockIndex) const {
     *out = shapeOf(m);
     *lockType = 2;
     *lockIndex = m.slot;
@@ -241,7 +236,7 @@ void updateMissiles() {
         freeMissile(m);
       } else if (m.state == kMissileActive && (m.hitMode == 2 || m.hitMode == 3)) {
         MissileTarget target{m};
-        shotsAgainst(target);
+        shotsAgainst(target, SparkRule::EveryStoppingHit);
       }
     }
     if (m.state == kMissileRemoved) freeMissile(m);
