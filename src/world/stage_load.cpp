@@ -156,6 +156,9 @@ void snapshotPlayerForStage() {
   gShip.deathTimer = 0;
   gShip.shotHold = 0;
   for (int i = 0; i < 2; ++i) gShip.beamCharge[i] = gShip.laserCharge[i] = 0;
+  // A cooldown carried over from the last stage would let a saved run and
+  // its replay fire on different frames.
+  for (int i = 0; i < kCooldownCount; ++i) gShip.cooldown(i) = 0;
   if ((gGame.restartStage && !gGame.continueAtCheckpoint) || gLoadedSnapshotPending)
     copySnapshotToShip();
   gLoadedSnapshotPending = false;
