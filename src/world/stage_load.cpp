@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/player_ship.hpp"
+#include "combat/ship.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "combat/random.hpp"
 #include "persist/options.hpp"
@@ -40,6 +41,9 @@ constexpr FarSetRow kFarSets[12] = {
 };
 
 constexpr int kLastRecordStage = 2;
+// The ship flies high above the ground: its shadow falls far off and small.
+constexpr int16_t kShipShadowOffset = 64;
+constexpr double kShipShadowScale = 0.6;
 
 void copyShipToSnapshot() { gStageSnapshot = liveStock(); }
 
@@ -163,6 +167,9 @@ void snapshotPlayerForStage() {
     copySnapshotToShip();
   gLoadedSnapshotPending = false;
   copyShipToSnapshot();
+  gShip.shadowOffset = kShipShadowOffset;
+  gShip.shadowScale = kShipShadowScale;
+  gShadowPainters.ship = &drawShipShadow;
   gShip.displayedLives = gShip.lives;
 }
 

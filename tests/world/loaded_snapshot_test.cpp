@@ -72,5 +72,17 @@ TEST(LoadedSnapshot, EveryStageStartsWithTheWeaponsCold) {
   }
 }
 
+// A scripted scene may have moved the ship's shadow; every stage starts it
+// high again.
+TEST(LoadedSnapshot, EveryStageStartsWithTheShipsShadowHigh) {
+  gGame = GameState{};
+  gShip = PlayerShip{};
+  gShip.shadowOffset = 2;
+  gShip.shadowScale = 1.0;
+  snapshotPlayerForStage();
+  EXPECT_EQ(gShip.shadowOffset, 64);
+  EXPECT_DOUBLE_EQ(gShip.shadowScale, 0.6);
+}
+
 }  // namespace
 }  // namespace qx
