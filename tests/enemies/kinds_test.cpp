@@ -424,6 +424,55 @@ TEST_F(KindsTest, CrawlerBrakesFor20FramesAtATurnOfTheRoad) {
   EXPECT_GT(e.speed, before - 1.0) << "and picks up pace again";
 }
 
+// At a corner the heading takes the road's new direction at once, but the
+// body (and with it the guns and hips) swings round by 4 a frame.
+TEST_F(KindsTest, CrawlerSwingsRoundToANewRoadDirectionByFourAFrame) {
+  struct Case {
+    int32_t kindCode;
+    int32_t road;
+    int16_t afterTurn, tenLater;
+  };
+  const Case cases[] = {{kGround + 10, 768, 516, 556},
+                        {kGround + 10, 256, 508, 468},
+                        {kGround + 11, 768, 516, 556}};
+  for (const Case& c : cases) {
+    SetUp();
+    EnemyRecord& e = spawn(c.kindCode, 0, 200, 0);
+    gScroll.speed = -1.0;
+    frames(e, 30);
+    ASSERT_EQ(e.angle, 512);
+    const int32_t column = columnOf(e.x) - 2;
+    for (int32_t row = 0; row < 35; ++row) setCode(column, row, roadCode(c.road));
+    int f = 0;
+    while (e.aux32[1] == 0 && f++ < 200) frame(e);
+    ASSERT_EQ(e.aux32[1], 19);
+    EXPECT_DOUBLE_EQ(e.heading, c.road);
+    EXPECT_EQ(e.angle, c.afterTurn) << c.kindCode << " " << c.road;
+    frames(e, 10);
+    EXPECT_EQ(e.angle, c.tenLater) << c.kindCode << " " << c.road;
+    frames(e, 60);
+    EXPECT_EQ(e.angle, c.road);
+  }
+}
+
+// A road's end is not a stop: the crawler walks on past it.
+TEST_F(KindsTest, CrawlerWalksOnPastTheEndOfItsRoad) {
+  EnemyRecord& e = spawn(kGround + 10, 0, 200, 0);
+  gScroll.speed = -1.0;
+  frames(e, 30);
+  const int32_t column = columnOf(e.x) - 2;
+  for (int32_t row = 0; row < 35; ++row) setCode(column, row, kRoadEnd);
+  int f = 0;
+  while (e.auxF[0] >= 0.0 && f++ < 200) frame(e);
+  ASSERT_LT(e.auxF[0], 0.0);
+  frames(e, 60);
+  EXPECT_DOUBLE_EQ(e.speed, 2.4) << "still twice the ground's pace, 1.2 times in the upper field";
+  EXPECT_DOUBLE_EQ(e.heading, 512.0);
+  const double mapX = e.x - gScroll.x;
+  frames(e, 10);
+  EXPECT_LT(e.x - gScroll.x, mapX - 20.0);
+}
+
 TEST_F(KindsTest, LargeCrawlerCarriesSixLegsAndFiveGuns) {
   EnemyRecord& e = spawn(kGround + 11, 0, 100, 0);
   frame(e);
