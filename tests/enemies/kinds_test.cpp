@@ -488,17 +488,35 @@ TEST_F(KindsTest, LargeCrawlerCarriesSixLegsAndFiveGuns) {
 
 // --- gunships and drones ----------------------------------------------------------
 
-TEST_F(KindsTest, GunshipBrakesUnfoldsFiresFourVolleysAndBacksAway) {
+// The volleys start once it has braked, while it unfolds; each muzzle fans
+// out to its own side (the upper one, y - 4, toward 512 + 48n).
+TEST_F(KindsTest, GunshipBrakesThenFansFourVolleysWhileItUnfoldsAndBacksAway) {
   EnemyRecord& e = spawn(kAir + 14, 0, 300, 0);
-  int f = 0;
-  while (e.aux32[0] != 4 && f++ < 1000) frame(e);
-  ASSERT_EQ(e.aux32[0], 4);
+  struct Volley {
+    int16_t cell;
+    double speed;
+  };
+  std::vector<Volley> volleys;
+  int fired = 0, f = 0;
+  while (!(e.heading == 0.0 && e.speed == 4.8) && f++ < 1000) {
+    frame(e);
+    const int now = liveBullets(13);
+    if (now > fired) volleys.push_back(Volley{e.cell, e.speed});
+    fired = now;
+  }
+  ASSERT_EQ(volleys.size(), 4u);
+  EXPECT_DOUBLE_EQ(volleys[0].speed, 0.0) << "none while it flies in or brakes";
+  EXPECT_LT(volleys[0].cell, 5) << "the first volley comes while it unfolds";
+  // Bullets in slot order: volley n is slots 2n (from y - 4) and 2n + 1.
+  for (int n = 0; n < 4; ++n) {
+    const BulletRecord& upper = gBullets[2 * n];
+    const BulletRecord& lower = gBullets[2 * n + 1];
+    EXPECT_DOUBLE_EQ(upper.y, -4.0) << n;
+    EXPECT_DOUBLE_EQ(lower.y, 4.0) << n;
+    EXPECT_EQ(upper.heading, 512 + 48 * n) << n;
+    EXPECT_EQ(lower.heading, 512 - 48 * n) << n;
+  }
   EXPECT_EQ(e.cell, 5);
-  EXPECT_EQ(liveBullets(13), 8);
-  EXPECT_LT(e.x, 240.0);
-  frames(e, 30);
-  EXPECT_DOUBLE_EQ(e.heading, 0.0);
-  EXPECT_DOUBLE_EQ(e.speed, 4.8);
 }
 
 TEST_F(KindsTest, DroneEntersFromTheEdgeItsDirectionNames) {
