@@ -537,6 +537,22 @@ TEST_F(KindsTest, DroneEntersFromTheEdgeItsDirectionNames) {
   }
 }
 
+// The drone's part is of a cell its part kind gives no behaviour: it never
+// fires, however long it circles the ship.
+TEST_F(KindsTest, DroneNeverFiresItOnlyRams) {
+  gShip.x = -100.0;
+  EnemyRecord& e = spawn(kAir + 9, 0, 100, 100, 256);
+  frame(e);
+  ASSERT_EQ(e.upperPartCount, 1);
+  EXPECT_EQ(partAt(e.upperParts[0]).kind, 2);
+  int f = 0;
+  while (e.aux32[0] < 4 && e.state == kEnemyActive && f++ < 1000) frame(e);
+  EXPECT_GE(f, 240) << "it circled the ship";
+  int bullets = 0;
+  for (const BulletRecord& b : gBullets) bullets += b.state != kBulletFree ? 1 : 0;
+  EXPECT_EQ(bullets, 0);
+}
+
 // --- wreck and music cue -----------------------------------------------------------
 
 TEST_F(KindsTest, BomberWreckFallsToTheGroundAndBursts) {
