@@ -553,6 +553,41 @@ TEST_F(KindsTest, DroneNeverFiresItOnlyRams) {
   EXPECT_EQ(bullets, 0);
 }
 
+// Sub-states timed in frames last exactly that many frames.
+TEST_F(KindsTest, HoverHomingAndChaseLastExactlyTheirFrames) {
+  struct Case {
+    const char* what;
+    int32_t code;
+    int16_t standardSet;
+    int32_t subState;
+    int frames;
+  };
+  const Case cases[] = {
+      {"fighter hovers", kAir + 8, -1, 1, 80},
+      {"hunter homes", kAir + 12, -1, 2, 160},
+      {"small fighter of the second set chases", kAir + 13, 1, 0, 160},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    gGame.standardSet = c.standardSet;
+    gShip.x = -300.0;  // far enough that nothing rams it
+    gShip.y = 380.0;
+    EnemyRecord& e = spawn(c.code, 0, 300, 0);
+    frame(e);
+    int inSubState = 0, f = 0;
+    while (e.state == kEnemyActive && f++ < 2000) {
+      const int32_t before = e.aux32[0];
+      frame(e);
+      if (before != c.subState) continue;
+      ++inSubState;
+      if (e.aux32[0] != c.subState) break;
+    }
+    EXPECT_EQ(e.state, kEnemyActive) << c.what;
+    EXPECT_EQ(inSubState, c.frames) << c.what;
+  }
+  gGame.standardSet = -1;
+}
+
 // --- wreck and music cue -----------------------------------------------------------
 
 TEST_F(KindsTest, BomberWreckFallsToTheGroundAndBursts) {
