@@ -347,5 +347,27 @@ TEST_F(PartKindsTest, JetFlameFollowsTheHeadingWithItsFraction) {
   }
 }
 
+// The second set's side launcher counts toward its volleys from the very
+// frame it has slid out.
+TEST_F(PartKindsTest, SideLauncherCountsFromTheFrameItArrives) {
+  gGame.standardSet = 1;
+  EnemyRecord& e = spawn(kInertCode, 0, 100, 0);
+  e.state = kEnemyActive;
+  const int32_t slot = attachLowerPart(0, 5, 0, &e, nullptr, 0, -54, -32);
+  ASSERT_GE(slot, 0);
+  frame(e);
+  EnemyPartRecord& p = partAt(slot);
+  p.burst = 1;
+  p.offsetY = -79.0;
+  p.aux32[0] = 0;
+  frame(e);
+  EXPECT_DOUBLE_EQ(p.offsetY, -80.0);
+  EXPECT_EQ(p.jitterFrames, 4);
+  EXPECT_EQ(p.aux32[0], 1) << "the arrival frame counts";
+  frame(e);
+  EXPECT_EQ(p.aux32[0], 2);
+  gGame.standardSet = -1;
+}
+
 }  // namespace
 }  // namespace qx
