@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/player_ship.hpp"
+#include "combat/ship.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "combat/random.hpp"
 #include "persist/options.hpp"
@@ -41,6 +42,9 @@ constexpr FarSetRow kFarSets[12] = {
 };
 
 constexpr int kLastRecordStage = 2;
+// The ship flies high above the ground: its shadow falls far off and small.
+constexpr int16_t kShipShadowOffset = 64;
+constexpr double kShipShadowScale = 0.6;
 
 void copyShipToSnapshot() { gStageSnapshot = liveStock(); }
 
@@ -163,10 +167,16 @@ void snapshotPlayerForStage() {
   gShip.deathTimer = 0;
   gShip.shotHold = 0;
   for (int i = 0; i < 2; ++i) gShip.beamCharge[i] = gShip.laserCharge[i] = 0;
+  // A cooldown carried over from the last stage would let a saved run and
+  // its replay fire on different frames.
+  for (int i = 0; i < kCooldownCount; ++i) gShip.cooldown(i) = 0;
   if ((gGame.restartStage && !gGame.continueAtCheckpoint) || gLoadedSnapshotPending)
     copySnapshotToShip();
   gLoadedSnapshotPending = false;
   copyShipToSnapshot();
+  gShip.shadowOffset = kShipShadowOffset;
+  gShip.shadowScale = kShipShadowScale;
+  gShadowPainters.ship = &drawShipShadow;
   gShip.displayedLives = gShip.lives;
 }
 

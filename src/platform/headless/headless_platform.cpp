@@ -93,9 +93,10 @@ void HeadlessPlatform::readKeys(uint8_t down[256]) {
   for (int i = 0; i < 256; ++i) down[i] = keys[i];
 }
 
-void HeadlessPlatform::record(DrawCall::Kind kind, Handle h, double x, double y) {
+void HeadlessPlatform::record(DrawCall::Kind kind, Handle h, double x, double y, double scale) {
   if (!recordDraws) return;
-  draws.push_back(DrawCall{kind, h, drawTarget, static_cast<float>(x), static_cast<float>(y), blend_});
+  draws.push_back(DrawCall{kind, h, drawTarget, static_cast<float>(x), static_cast<float>(y), blend_,
+                           brightness_, static_cast<float>(scale)});
 }
 
 Handle HeadlessPlatform::loadSound(const std::string& path, int) {
