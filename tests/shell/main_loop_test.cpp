@@ -89,17 +89,44 @@ TEST_F(MainLoopTest, GraphicsRestartRebuildsAndReopensWithoutTheLogo) {
   EXPECT_EQ(countLoads("titleback.bmp"), 2);
 }
 
-TEST_F(MainLoopTest, MissingStageMapEndsTheProgramAsIfQuit) {
-  std::filesystem::remove(content_ / "data_noenc/map/stage01/map.fmf");
+// A stage that cannot be loaded ends the program as before, but never
+// silently: a screen tells the player and standard error names the file.
+struct BrokenMap {
+  const char* name;
+  const char* bytes;  // nullptr: no file at all
+  const char* reason;
+};
+
+class BrokenStageMapTest : public MainLoopTest, public ::testing::WithParamInterface<BrokenMap> {};
+
+TEST_P(BrokenStageMapTest, EndsTheProgramSayingWhy) {
+  const std::filesystem::path map = content_ / "data_noenc/map/stage01/map.fmf";
+  std::filesystem::remove(map);
+  if (GetParam().bytes != nullptr) writeFile(map, GetParam().bytes);
+  int framesAfterTitle = 0;
   everyPresent([&](int64_t n) {
     if (n == kLogoSkipAt) tapKey(kKeyReturn);
     pressOnTowardsAStage(n);
+    if (gGame.stage == 1) ++framesAfterTitle;
     guardAgainstRunaway(kit, n);
   });
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(runGame(), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(gGame.keepRunning);
   EXPECT_TRUE(fileExists(user_ / "Option/screen.dat"));
+  EXPECT_NE(said.find("stage01/map.fmf"), std::string::npos) << said;
+  EXPECT_NE(said.find(GetParam().reason), std::string::npos) << said;
+  EXPECT_GE(framesAfterTitle, 30) << "the problem stays on screen long enough to be read";
 }
+
+const BrokenMap kBrokenMaps[] = {
+    {"missing", nullptr, "not found"},
+    {"truncated", "FMF_\x40\x00\x00\x00", "damaged"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Maps, BrokenStageMapTest, ::testing::ValuesIn(kBrokenMaps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the pause key -------------------------------------------------------
 
