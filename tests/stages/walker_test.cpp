@@ -8,23 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "combat/angles.hpp"
-#include "combat/balance.hpp"
-#include "combat/bullets.hpp"
-#include "combat/items.hpp"
-#include "combat/player_ship.hpp"
-#include "combat/random.hpp"
-#include "combat/shots.hpp"
-#include "enemies/enemy_parts.hpp"
-#include "enemies/enemy_pool.hpp"
-#include "enemies/ground_marks.hpp"
-#include "persist/options.hpp"
-#include "platform/headless/headless_platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
-#include "world/effects.hpp"
-#include "world/scroll.hpp"
-#include "world/stage_map.hpp"
+#include "stages/stage_fixture.hpp"
 
 namespace qx {
 namespace {
@@ -49,38 +33,16 @@ uint32_t seedForDraws(int c, int b, int a) {
   }
 }
 
-class WalkerTest : public ::testing::Test {
+class WalkerTest : public StageFixture {
  protected:
   void SetUp() override {
-    setPlatform(&kit_);
-    buildTrigTables();
-    resetBalanceDefaults();
-    gGame = GameState{};
+    StageFixture::SetUp();
     gGame.stage = 2;
-    gGame.stageFrame = 500;
-    gGame.viewY = -320.0;  // the view's middle row is y = 0
-    gShip = PlayerShip{};
-    gShip.x = -200.0;
-    gOptions = Options{};
-    gOptions.seVolume = 50;
-    gAudio = AudioState{};
-    for (auto& h : gAudio.soundEffects) h = 1;
-    gScroll = Scroll{};
     gScroll.speed = -1.0;
     gDrawOrder = DrawOrder{};
-    resetStageMap();
-    gStageMap.width = 1000;
-    gStageMap.height = 35;
-    resetEnemyPools();
-    resetEnemyLayerTops();
-    resetShots();
-    resetBullets();
-    resetEffects();
-    resetGroundMarks();
-    resetItems();
-    seedRandom(1);
+    gOptions.seVolume = 50;
+    for (auto& h : gAudio.soundEffects) h = 1;
   }
-  void TearDown() override { setPlatform(nullptr); }
 
   EnemyRecord& spawnWalker() {
     EnemyRecord* e = spawnEnemy(kWalkerCode, 0, 400, 0, 512, 0, 0, 0, 0, 0, nullptr);
@@ -88,10 +50,9 @@ class WalkerTest : public ::testing::Test {
     return *e;
   }
 
-  // One frame of the walker (and of the footprints when asked), with the
+  // One frame of the walker alone, with the
   // sound requests of the frame collected and the guards cleared.
-  void frame(EnemyRecord& e, bool withFootprints = false) {
-    if (withFootprints) updateEnemyLayer(0);
+  void step(EnemyRecord& e) {
     updateEnemy(e);
     gScroll.x += gScroll.speed;
     for (int s = 0; s < kSoundSlots; ++s) {
@@ -100,13 +61,13 @@ class WalkerTest : public ::testing::Test {
       gAudio.soundCooldown[s] = 0;
     }
   }
-  void frames(EnemyRecord& e, int n) {
-    for (int i = 0; i < n; ++i) frame(e);
+  void steps(EnemyRecord& e, int n) {
+    for (int i = 0; i < n; ++i) step(e);
   }
   // Past the carry-in: the walker paces on its legs.
   EnemyRecord& walkingWalker() {
     EnemyRecord& e = spawnWalker();
-    for (int i = 0; i < 2000 && e.aux32[0] == 0; ++i) frame(e);
+    for (int i = 0; i < 2000 && e.aux32[0] == 0; ++i) step(e);
     EXPECT_EQ(e.aux32[0], 1);
     return e;
   }
@@ -121,10 +82,11 @@ class WalkerTest : public ::testing::Test {
       if (r.state != kEffectFree && r.kind == kind) ++n;
     return n;
   }
-  static int countFootprints() {
+  static int countFootprints() { return count(0, 28); }
+  static int countGroundMarks(int32_t type) {
     int n = 0;
-    for (int s = 0; s < kEnemyLayerStart[1]; ++s)
-      if (enemyAt(s).state != 0 && enemyAt(s).kind == 28) ++n;
+    for (const GroundMark& m : gGroundMarks.marks)
+      if (m.state != 0 && m.type == type) ++n;
     return n;
   }
   int heard(int slot) const {
@@ -133,7 +95,6 @@ class WalkerTest : public ::testing::Test {
     return n;
   }
 
-  HeadlessPlatform kit_;
   std::vector<int> sounds_;
 };
 
@@ -142,7 +103,7 @@ class WalkerTest : public ::testing::Test {
 TEST_F(WalkerTest, BuildsItsBodyAndAllFiftySixPartsOnItsFirstUpdate) {
   gGame.bossesLeft = 1;
   EnemyRecord& e = spawnWalker();
-  frame(e);
+  step(e);
   EXPECT_EQ(e.state, kEnemyActive);
   EXPECT_EQ(e.isBoss, 1);
   EXPECT_EQ(e.aux32b, 7200);
@@ -167,7 +128,7 @@ TEST_F(WalkerTest, AWalkerThatCannotGetItsPartsStillCountsItselfOff) {
   for (int i = 0; i < kPartSlots - 10; ++i) partAt(i).state = 2;
   gGame.bossesLeft = 1;
   EnemyRecord& e = spawnWalker();
-  frame(e);
+  step(e);
   EXPECT_NE(e.kind, 24) << "its slot went free (and now holds the stage-clear music cue)";
   EXPECT_EQ(gGame.bossesLeft, 0);
   EXPECT_EQ(gGame.stageEndSeq, 1);
@@ -177,7 +138,7 @@ TEST_F(WalkerTest, AWalkerThatCannotGetItsPartsStillCountsItselfOff) {
 
 TEST_F(WalkerTest, LegsStartInTheirGaitPhasesWithTheWalkersReach) {
   EnemyRecord& e = spawnWalker();
-  frame(e);
+  step(e);
   struct Leg {
     int leg;
     double phase;
@@ -208,7 +169,7 @@ TEST_F(WalkerTest, OnlyTheMarkedFeetSoundTheWalkersSteps) {
     if (!c.marked)
       for (int leg : {0, 3}) lower(e, 6 * leg).aux32[3] = 3;
     sounds_.clear();
-    frames(e, 600);
+    steps(e, 600);
     EXPECT_EQ(heard(kLiftSound) > 0, c.expectSteps) << "marked " << c.marked;
     EXPECT_EQ(heard(kLandSound) > 0, c.expectSteps) << "marked " << c.marked;
     EXPECT_EQ(heard(29) + heard(30) + heard(31) + heard(32), 0) << "the crawlers' step sounds are not the walker's";
@@ -217,13 +178,13 @@ TEST_F(WalkerTest, OnlyTheMarkedFeetSoundTheWalkersSteps) {
 
 TEST_F(WalkerTest, FeetPressFootprintsWhenTheySettleAndWhenTheyLand) {
   EnemyRecord& e = spawnWalker();
-  frames(e, 6);
+  steps(e, 6);
   EXPECT_EQ(countFootprints(), 0);
-  frame(e);  // the feet's age is 6 in this update
+  step(e);  // the feet's age is 6 in this update
   EXPECT_EQ(countFootprints(), 6);
-  for (int i = 0; i < 2000 && e.aux32[0] == 0; ++i) frame(e);
+  for (int i = 0; i < 2000 && e.aux32[0] == 0; ++i) step(e);
   const int beforeWalking = countFootprints();
-  frames(e, 300);
+  steps(e, 300);
   EXPECT_GT(countFootprints(), beforeWalking) << "landing feet leave new footprints";
 }
 
@@ -265,7 +226,7 @@ TEST_F(WalkerTest, HatchCellsComeFromThreeDrawsTheTwoOfAPairAlwaysDiffering) {
     const uint32_t seed = seedForDraws(c.c, c.b, c.a);
     seedRandom(seed);
     EnemyRecord& e = spawnWalker();
-    frame(e);
+    step(e);
     // The hatch's first update turns its spawn cell into an opening delay.
     for (int i = 0; i < 6; ++i) {
       const EnemyPartRecord& h = upper(e, kHatches[i]);
@@ -283,39 +244,39 @@ TEST_F(WalkerTest, HatchCellsComeFromThreeDrawsTheTwoOfAPairAlwaysDiffering) {
 TEST_F(WalkerTest, HatchOpensOnTimeArmsItsGunAndFallsAfterItsThirdOpening) {
   seedRandom(seedForDraws(0, 0, 0));
   EnemyRecord& e = spawnWalker();
-  frame(e);
+  step(e);
   EnemyPartRecord& hatch = upper(e, 4);  // first to open: 300 frames
   EnemyPartRecord& gun = upper(e, 3);
-  frames(e, 299);
+  steps(e, 299);
   EXPECT_EQ(hatch.burst, 0);
   EXPECT_EQ(gun.hitMode, kHitNone);
-  frame(e);
+  step(e);
   EXPECT_EQ(hatch.burst, 1) << "opens 300 frames after its first update";
   for (int opening = 1; opening <= 3; ++opening) {
-    for (int i = 0; i < 64 && gun.hitMode == kHitNone; ++i) frame(e);
+    for (int i = 0; i < 64 && gun.hitMode == kHitNone; ++i) step(e);
     ASSERT_EQ(hatch.cell, 8);
     ASSERT_EQ(gun.hitMode, kHitShotsOnly) << "shootable once the hatch is fully open, opening " << opening;
     EXPECT_GT(gun.hp, 0);
     kill(gun);
-    frame(e);
+    step(e);
     EXPECT_EQ(gun.state, kEnemyWreck);
     EXPECT_EQ(hatch.burst, 0) << "the falling gun shuts its hatch";
     if (opening < 3) {
       // Shut for 240 updates, counting the one in which it shut.
-      frames(e, 238);
+      steps(e, 238);
       EXPECT_EQ(hatch.burst, 0);
-      frame(e);
+      step(e);
       EXPECT_EQ(hatch.burst, 1) << "open again 240 frames later";
-      frame(e);
+      step(e);
       EXPECT_EQ(gun.state, 2) << "with a freshly chosen weapon";
       EXPECT_EQ(gun.hitMode, kHitNone);
     }
   }
-  frame(e);
-  frame(e);
+  step(e);
+  step(e);
   EXPECT_EQ(hatch.state, kEnemyWreck);
   EXPECT_EQ(hatch.cell, 9);
-  frames(e, 300);
+  steps(e, 300);
   EXPECT_EQ(gun.state, kEnemyWreck) << "its gun stays a wreck";
   EXPECT_EQ(hatch.burst, 0);
 }
@@ -336,12 +297,12 @@ TEST_F(WalkerTest, PhaseFollowsTheFrontWeaponsTheStandingHatchesAndTheTurret) {
   for (const Case& c : cases) {
     SetUp();
     EnemyRecord& e = spawnWalker();
-    frames(e, 2);
+    steps(e, 2);
     if (c.frontGone)
       for (int place : {0, 1, 2}) kill(upper(e, place));
     for (int i = 0; i < c.hatchesLost; ++i) upper(e, kHatches[i]).state = kEnemyDestroyed;
     if (c.turretWorn) upper(e, kTurret).hp = upper(e, kTurret).maxHp / 3 - 1;
-    frames(e, 3);
+    steps(e, 3);
     EXPECT_EQ(e.aux32[2], c.phase) << "front gone " << c.frontGone << ", hatches lost " << c.hatchesLost
                                    << ", turret worn " << c.turretWorn;
     EXPECT_EQ(e.state, kEnemyActive);
@@ -357,10 +318,10 @@ TEST_F(WalkerTest, PacesNearerTheShipOnceItsFrontWeaponsAreGone) {
     SetUp();
     EnemyRecord& e = walkingWalker();
     e.aux32[2] = c.phase;  // the front weapons still stand, so the phase is kept
-    frames(e, 400);
+    steps(e, 400);
     double lo = 1e9, hi = -1e9;
     for (int i = 0; i < 1200; ++i) {
-      frame(e);
+      step(e);
       lo = std::min(lo, e.x);
       hi = std::max(hi, e.x);
     }
@@ -371,13 +332,13 @@ TEST_F(WalkerTest, PacesNearerTheShipOnceItsFrontWeaponsAreGone) {
 
 TEST_F(WalkerTest, TurretWakesInTheHardPhaseByFirstFacingTheFront) {
   EnemyRecord& e = spawnWalker();
-  frames(e, 2);
+  steps(e, 2);
   EnemyPartRecord& turret = upper(e, kTurret);
   EXPECT_EQ(turret.aux32[0], 0);
   e.aux32[2] = 2;
-  frame(e);
+  step(e);
   EXPECT_EQ(turret.aux32[0], 1);
-  for (int i = 0; i < 300 && turret.aux32[0] == 1; ++i) frame(e);
+  for (int i = 0; i < 300 && turret.aux32[0] == 1; ++i) step(e);
   EXPECT_EQ(turret.aux32[0], 2);
   EXPECT_DOUBLE_EQ(turret.angle, 512.0);
 }
@@ -387,22 +348,22 @@ TEST_F(WalkerTest, TurretWakesInTheHardPhaseByFirstFacingTheFront) {
 TEST_F(WalkerTest, WalksOffAfter7200FramesAndTheStageEndsWhenItHasLeft) {
   gGame.bossesLeft = 1;
   EnemyRecord& e = spawnWalker();
-  frame(e);
-  frames(e, 7200);
+  step(e);
+  steps(e, 7200);
   EXPECT_LT(e.aux32[0], 100) << "still fighting after 7200 frames";
   EXPECT_EQ(e.aux32b, 0);
-  frame(e);
+  step(e);
   EXPECT_EQ(e.aux32[0], 100) << "brakes on the next";
   int braking = 0;
   while (e.aux32[0] == 100 && braking < 100) {
-    frame(e);
+    step(e);
     ++braking;
   }
   EXPECT_EQ(e.aux32[0], 101);
   EXPECT_LT(braking, 12) << "0.5 per frame from walking speed";
   int walked = 0;
   while (e.kind == 24 && e.state == kEnemyActive && walked < 3000) {
-    frame(e);
+    step(e);
     ++walked;
     if (e.kind == 24 && e.state == kEnemyActive) {
       EXPECT_NEAR(angleDeltaF(e.heading, 512), 0, 4.01) << "walks toward -x";
@@ -419,22 +380,24 @@ TEST_F(WalkerTest, OnlyTheTurretDestroysTheWalker) {
   gGame.bossesLeft = 1;
   EnemyRecord& e = walkingWalker();
   for (int place : {0, 1, 2}) kill(upper(e, place));
-  frames(e, 2);
+  steps(e, 2);
   EXPECT_EQ(e.state, kEnemyActive) << "the front weapons fall alone";
   EXPECT_EQ(gGame.bossesLeft, 1);
   kill(upper(e, kTurret));
-  frame(e);  // the turret passes its death to the body
-  frame(e);  // the body falls
+  step(e);  // the turret passes its death to the body
+  step(e);  // the body falls
   EXPECT_EQ(e.state, kEnemyLeaving);
   EXPECT_EQ(e.cell, 1);
   EXPECT_EQ(countEffects(4), 1) << "the large ring";
   EXPECT_EQ(gGame.bossesLeft, 0);
   EXPECT_EQ(gGame.stageEndSeq, 1);
+  step(e);  // the legs fall off
+  EXPECT_EQ(countGroundMarks(1), 30) << "a mark under every foot and segment, none under the hips";
   // The wreck settles from shadow 12 to 4 and raises eight dust clouds once.
-  for (int i = 0; i < 60 && e.shadowOffset > 4; ++i) frame(e);
+  for (int i = 0; i < 60 && e.shadowOffset > 4; ++i) step(e);
   EXPECT_EQ(e.shadowOffset, 4);
   EXPECT_EQ(countEffects(30), 8);
-  frames(e, 20);
+  steps(e, 20);
   EXPECT_EQ(countEffects(30), 8);
 }
 
@@ -445,7 +408,7 @@ TEST_F(WalkerTest, EveryWeaponFiresOnlyItsOwnBulletKinds) {
   e.aux32[2] = 2;  // wake the turret group too
   std::set<int32_t> kinds;
   for (int i = 0; i < 3000; ++i) {
-    frame(e);
+    step(e);
     for (const BulletRecord& b : gBullets)
       if (b.state != kBulletFree) kinds.insert(b.kind);
     if (i % 50 == 0) resetBullets();
