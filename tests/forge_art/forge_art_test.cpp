@@ -191,10 +191,16 @@ TEST_F(BuiltPack, IconAtEverySizeTheDesktopAsksFor) {
 
 // A sheet is cut into cells by the game; a cell its painter left blank shows
 // nothing in play (an open hatch, a late explosion frame, a tread phase).
-TEST_F(BuiltPack, EveryCellOfASheetHasInk) {
+// Fonts, chip sheets and fading flashes keep blank cells on purpose.
+bool mustFillEveryCell(const std::string& path) {
+  return path.rfind("data/enemy/", 0) == 0 || path.rfind("data/effect/bak", 0) == 0 ||
+         path.find("hokori") != std::string::npos;
+}
+
+TEST_F(BuiltPack, EveryCellOfAMachineOrExplosionSheetHasInk) {
   ASSERT_TRUE(built_);
   for (const ArtEntry& e : buildCatalogue()) {
-    if (e.count <= 1) continue;
+    if (e.count <= 1 || !mustFillEveryCell(e.path)) continue;
     Image img;
     ASSERT_TRUE(readImage(root_ + "/" + e.path, img)) << e.path;
     for (int i = 0; i < e.count; ++i) {
