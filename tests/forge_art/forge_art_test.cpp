@@ -188,3 +188,32 @@ TEST_F(BuiltPack, IconAtEverySizeTheDesktopAsksFor) {
     EXPECT_EQ(img.at(size / 2, size / 2)[3], 255) << "middle not solid";
   }
 }
+
+// A sheet is cut into cells by the game; a cell its painter left blank shows
+// nothing in play (an open hatch, a late explosion frame, a tread phase).
+// Fonts, chip sheets and fading flashes keep blank cells on purpose.
+bool mustFillEveryCell(const std::string& path) {
+  return path.rfind("data/enemy/", 0) == 0 || path.rfind("data/effect/bak", 0) == 0 ||
+         path.find("hokori") != std::string::npos;
+}
+
+TEST_F(BuiltPack, EveryCellOfAMachineOrExplosionSheetHasInk) {
+  ASSERT_TRUE(built_);
+  for (const ArtEntry& e : buildCatalogue()) {
+    if (e.count <= 1 || !mustFillEveryCell(e.path)) continue;
+    Image img;
+    ASSERT_TRUE(readImage(root_ + "/" + e.path, img)) << e.path;
+    for (int i = 0; i < e.count; ++i) {
+      int x0 = (i % e.cols) * e.cellW, y0 = (i / e.cols) * e.cellH;
+      size_t ink = 0;
+      for (int y = y0; y < y0 + e.cellH; ++y)
+        for (int x = x0; x < x0 + e.cellW; ++x) {
+          const uint8_t* p = img.at(x, y);
+          bool key = (p[0] == 255 && p[1] == 0 && p[2] == 255) || p[3] == 0;
+          bool black = p[0] == 0 && p[1] == 0 && p[2] == 0;
+          if (!key && !(e.finish == Finish::Additive && black)) ++ink;
+        }
+      EXPECT_GT(ink, 0u) << e.path << " cell " << i;
+    }
+  }
+}
