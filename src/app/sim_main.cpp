@@ -16,6 +16,7 @@
 #include "shell/input.hpp"
 #include "shell/input_script.hpp"
 #include "shell/main_loop.hpp"
+#include "world/stage_map.hpp"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Args {
   std::string contentDir;
   int difficulty = 1;
   int stage = 1;
+  int restartPoint = 0;
   long long frames = -1;
   long long every = 0;
   std::set<long long> digestAt;
@@ -74,6 +76,8 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
       a->difficulty = static_cast<int>(n);
     } else if (opt == "--stage" && parseCount(v, &n) && n >= 1 && n <= 99) {
       a->stage = static_cast<int>(n);
+    } else if (opt == "--from-restart" && parseCount(v, &n) && n >= 1 && n <= 8) {
+      a->restartPoint = static_cast<int>(n);
     } else if (opt == "--frames" && parseCount(v, &n)) {
       a->frames = n;
     } else if (opt == "--digest-every" && parseCount(v, &n)) {
@@ -101,6 +105,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
     *error = "a replay always starts at stage 1";
     return false;
   }
+  if (!a->replay.empty() && a->restartPoint > 0) {
+    *error = "a replay always starts at the beginning of stage 1";
+    return false;
+  }
   if (!a->script.empty() && !a->replay.empty()) {
     *error = "give either --script or --replay, not both";
     return false;
@@ -125,6 +133,7 @@ int main(int argc, char** argv) {
     if (error == "usage") {
       std::printf(
           "usage: quillex-sim [--script FILE | --replay FILE] [--difficulty 0..3] [--stage N]\n"
+          "                   [--from-restart 1..8]\n"
           "                   [--frames N] [--digest-at N,N,..] [--digest-every N]\n"
           "                   [--save-replay FILE] [--content DIR] [--user-dir DIR]\n");
       return 0;
@@ -136,6 +145,7 @@ int main(int argc, char** argv) {
   qx::RunStart start;
   start.difficulty = static_cast<int16_t>(args.difficulty);
   start.stage = static_cast<int16_t>(args.stage);
+  start.restartPoint = static_cast<int16_t>(args.restartPoint);
   if (!args.script.empty()) {
     std::string text;
     if (!qx::readWholeFile(args.script, &text)) return fail("cannot read script " + args.script);
@@ -182,9 +192,16 @@ int main(int argc, char** argv) {
   uint64_t lastDigest = qx::digestSimulation();
   if (limitReached) kit.windowClosed = true;
   applyInput(0);
+  bool missingRestart = false;
   qx::setFrameObserver([&]() {
     if (limitReached) return;
     ++frame;
+    if (frame == 1 && args.restartPoint > 0 && qx::gStageMap.checkpointX[args.restartPoint] < 0) {
+      missingRestart = true;
+      limitReached = true;
+      kit.windowClosed = true;
+      return;
+    }
     lastDigest = qx::digestSimulation();
     if (args.digestAt.count(frame) || (args.every > 0 && frame % args.every == 0))
       std::printf("frame %lld digest %016llx\n", frame, static_cast<unsigned long long>(lastDigest));
@@ -204,6 +221,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(tempUser, ec);
   }
   if (rc != 0) return fail("the platform did not start");
+  if (missingRestart)
+    return fail("stage " + std::to_string(args.stage) + " has no restart point " + std::to_string(args.restartPoint));
   if (frame == 0 && !limitReached) return fail("stage 1 did not load (map missing under " + qx::contentDir() + ")");
 
   if (!args.saveReplay.empty()) {

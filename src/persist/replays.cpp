@@ -34,6 +34,11 @@ bool isRegularFile(const std::filesystem::path& path) {
 // Reads up to the stream's size; missing bytes stay 0. The difficulty byte
 // is masked to 0..3 so it always names a difficulty, and the stream keeps
 // the masked value so the run and its stream agree.
+void settleStream() {
+  gReplayStream[0] &= 3;
+  gGame.difficulty = gReplayStream[0];
+}
+
 bool loadStreamFrom(const std::filesystem::path& path, bool readable) {
   std::memset(gReplayStream, 0, sizeof gReplayStream);
   gGame.replayPos = 1;
@@ -43,8 +48,7 @@ bool loadStreamFrom(const std::filesystem::path& path, bool readable) {
     opened = static_cast<bool>(in);
     if (opened) in.read(reinterpret_cast<char*>(gReplayStream), kReplayStreamSize);
   }
-  gReplayStream[0] &= 3;
-  gGame.difficulty = gReplayStream[0];
+  settleStream();
   return opened;
 }
 
@@ -57,11 +61,15 @@ bool replayFileName(char* out, int size) {
   return n > 0 && n < size;
 }
 
-void saveReplay() {
+bool saveReplay() {
   char name[48];
-  if (!replayFileName(name, sizeof name)) return;
+  if (!replayFileName(name, sizeof name)) return false;
   const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
-  writeFileAtomic(userPath(std::string("replay/") + name), bytes);
+  const std::string path = userPath(std::string("replay/") + name);
+  std::string why;
+  if (writeFileAtomic(path, bytes, &why)) return true;
+  reportFileProblem("cannot save replay", path, why);
+  return false;
 }
 
 bool isReplayName(const char* name) {
@@ -85,6 +93,14 @@ void loadReplay(const char* name) {
   }
   const std::filesystem::path path = userPath(std::string("replay/") + name);
   loadStreamFrom(path, isRegularFile(path));
+}
+
+void loadReplayBytes(const uint8_t* data, size_t size) {
+  std::memset(gReplayStream, 0, sizeof gReplayStream);
+  gGame.replayPos = 1;
+  const size_t n = size < static_cast<size_t>(kReplayStreamSize) ? size : static_cast<size_t>(kReplayStreamSize);
+  if (n > 0) std::memcpy(gReplayStream, data, n);
+  settleStream();
 }
 
 void loadDemoReplay() {

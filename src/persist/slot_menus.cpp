@@ -112,10 +112,11 @@ bool saveSlotMenu() {
     state = next;
     stateFrame = -1;
   };
+  bool saveFailed = false;
   auto save = [&]() {
-    writeSaveSlot(selected + 1);
+    saveFailed = !writeSaveSlot(selected + 1);
     scanSlots(true);
-    requestSound(1);
+    requestSound(saveFailed ? 2 : 1);
     enter(SaveState::Saved);
   };
 
@@ -128,7 +129,7 @@ bool saveSlotMenu() {
         drawSlotList(top, selected, true);
         if (stateFrame < kInputFromFrame) break;
         if (confirmPressed()) {
-          if (!gSlotDirectory[selected].exists) {
+          if (!gSlotDirectory[selected].exists && !gSlotDirectory[selected].damaged) {
             save();
           } else {
             requestSound(1);
@@ -158,6 +159,10 @@ bool saveSlotMenu() {
         break;
       case SaveState::Saved:
         drawSlotList(top, -1, true);
+        if (saveFailed) {
+          kit.drawImage(320, 80, dialog, true);
+          drawText(150, 243, "Could not save", true);
+        }
         if (stateFrame >= kSavedFrames) done = true;
         break;
     }

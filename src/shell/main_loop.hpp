@@ -18,6 +18,9 @@ struct RunStart {
   int16_t playMode = 0;  // Normal, or Replay with the stream already loaded
   // Another stage than 1 is played Unrecorded, like a practice stage.
   int16_t stage = 1;
+  // Above 0: start at this restart point of the stage, Unrecorded, the way
+  // a CONTINUE resumes (the opening objects of the stage are not placed).
+  int16_t restartPoint = 0;
 };
 int runSingleRun(const RunStart& start);
 

@@ -1,6 +1,7 @@
 #include "world/stage_load.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "combat/player_ship.hpp"
@@ -71,6 +72,12 @@ bool readFarMap(int farSet) {
   if (fits) decodeFarMap(gMapFile);
   gMapFile.release();
   return fits;
+}
+
+void reportMapProblem(const std::string& path) {
+  std::error_code ec;
+  const bool there = std::filesystem::exists(path, ec);
+  reportFileProblem("cannot load stage map", path, there ? "damaged or truncated" : "not found");
 }
 
 void resetStageState() {
@@ -190,12 +197,20 @@ bool loadStage() {
 
   raiseStartRecord(stage);
 
-  if (gStageSets.farSet >= 1 && !readFarMap(gStageSets.farSet)) return false;
+  if (gStageSets.farSet >= 1 && !readFarMap(gStageSets.farSet)) {
+    reportMapProblem(stageFile("data_noenc/map/stage%02d/mapbg.fmf", gStageSets.farSet));
+    return false;
+  }
 
-  if (!gMapFile.load(stageFile("data_noenc/map/stage%02d/map.fmf", stage).c_str())) return false;
+  const std::string mapPath = stageFile("data_noenc/map/stage%02d/map.fmf", stage);
+  if (!gMapFile.load(mapPath.c_str())) {
+    reportMapProblem(mapPath);
+    return false;
+  }
   // The grids have no room for a larger map; refuse it like a broken file.
   if (!fitsStageMap(gMapFile)) {
     gMapFile.release();
+    reportFileProblem("cannot load stage map", mapPath, "larger than a stage can be");
     return false;
   }
   resetStageState();

@@ -409,7 +409,10 @@ TEST_F(ShipTest, TheHighShadowPassDrawsTheShipsSilhouette) {
 
 // --- the death through the real loop ----------------------------------------
 
+// Stage 2 of the fixture's empty maps: stage 1 opens on the launch platform,
+// which holds the ship until the map's first loop, and these maps have none.
 class ShipDeathRunTest : public GameFixture {};
+constexpr RunStart kPlainStage{1, 0, 2, 0};
 
 struct DeathOutcome {
   int killAt = -1, endAt = -1;
@@ -444,7 +447,7 @@ DeathOutcome dieOnce(HeadlessPlatform& kit, int16_t livesAtHit) {
     }
     if (out.endAt > 0 || frames > 1000) kit.windowClosed = true;
   });
-  runSingleRun(RunStart{});
+  runSingleRun(kPlainStage);
   setFrameObserver(nullptr);
   return out;
 }
@@ -479,7 +482,7 @@ TEST_F(ShipDeathRunTest, InTheRealLoopTheKeysSteerAndFire) {
     if (frames == 60) xLater = gShip.x;
     if (frames >= 60) kit.windowClosed = true;
   });
-  runSingleRun(RunStart{});
+  runSingleRun(kPlainStage);
   setFrameObserver(nullptr);
   EXPECT_DOUBLE_EQ(xLater - xAtPress, 20 * kShipSpeed);
   EXPECT_TRUE(shotSeen);

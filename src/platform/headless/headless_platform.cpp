@@ -1,5 +1,7 @@
 #include "platform/headless/headless_platform.hpp"
 
+#include "platform/paths.hpp"
+
 #include <sys/stat.h>
 
 #include <fstream>
@@ -82,6 +84,8 @@ void HeadlessPlatform::setDrawTarget(Handle target) {
 
 bool HeadlessPlatform::saveBmp(int, int, int, int, const std::string& path) {
   savedBmps.push_back(path);
+  // Like the real backend: a new file or nothing.
+  if (writeBmpFiles) return writeNewFile(path, "BM");
   return true;
 }
 

@@ -54,6 +54,8 @@ class HeadlessPlatform final : public PlatformLayer {
   bool started = false;
   Handle drawTarget = kBackBuffer;
   std::vector<std::string> savedBmps;
+  // Screenshots written as small files, so tests can see what is on disk.
+  bool writeBmpFiles = false;
 
   void setWindowMode(bool w) override { windowed = w; }
   int start() override;
