@@ -98,8 +98,8 @@ void tankBody(Cell& c, bool burnt) {
   roundRectPath(cr, -12, -58, 46, 116, 4);
   flatFill(cr, rgb(34, 32, 28));
   for (int s = -1; s <= 1; s += 2) {
-    line(cr, -10, s * 40, 32, s * 40, 6, rgb(150, 150, 146));
-    line(cr, -10, s * 40, 32, s * 40, 2, rgb(220, 220, 214));
+    line(cr, -10, s * 40, 32, s * 40, 6, burnt ? rgb(60, 54, 48) : rgb(150, 150, 146));
+    line(cr, -10, s * 40, 32, s * 40, 2, burnt ? rgb(90, 80, 70) : rgb(220, 220, 214));
     roundRectPath(cr, -12, s * 40 - 6, 16, 12, 2);
     litFill(cr, kGunSteel, 10, 1);
   }

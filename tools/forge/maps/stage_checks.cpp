@@ -17,7 +17,8 @@ constexpr int kCodeLoopEnd[2] = {93, 95};
 
 // The warnings a source may switch off, with "allow NAME".
 constexpr const char* kWarningNames[] = {
-    "no-boss", "boss-count", "goal-before-boss", "goal-before-loop", "enemy-on-solid", "unknown-kind",
+    "no-boss", "boss-count", "goal-before-boss", "goal-before-loop", "goal-beyond-loop", "enemy-on-solid",
+    "unknown-kind",
 };
 
 // The kind that counts toward the stage's boss count, by stage (Part of the
@@ -28,6 +29,12 @@ int bossKindOfStage(int stage) {
   if (stage == 11 || stage < 1 || stage > 11) return -1;
   return 24;
 }
+
+constexpr int kViewColumns = 20;
+
+// Only the launch platform of stage 1 lets a loop go (loop 0); every other
+// loop runs until the stage ends.
+bool loopReleased(int stage, int loop) { return stage == 1 && loop == 0; }
 
 class Checker {
  public:
@@ -44,6 +51,8 @@ class Checker {
   }
 
  private:
+  bool loopReleased(int loop) const { return forge::loopReleased(src_.stage, loop); }
+
   bool allowed(const char* name) const {
     return std::find(src_.allowed.begin(), src_.allowed.end(), name) != src_.allowed.end();
   }
@@ -92,10 +101,20 @@ class Checker {
            "the goal (column " + std::to_string(goal_->column) + ") lies before the boss (column " +
                std::to_string(lastBoss) + ")");
     for (int i = 0; i < 2; ++i) {
-      if (loopEnd_[i] == nullptr || goal_->column > loopEnd_[i]->column) continue;
-      warn("goal-before-loop", goal_->pos,
-           "the goal (column " + std::to_string(goal_->column) + ") does not lie beyond loop " +
-               std::to_string(i) + " (ending at column " + std::to_string(loopEnd_[i]->column + 1) + ")");
+      if (loopEnd_[i] == nullptr) continue;
+      int end = loopEnd_[i]->column + 1;
+      if (goal_->column < end) {
+        warn("goal-before-loop", goal_->pos,
+             "the goal (column " + std::to_string(goal_->column) + ") does not lie beyond loop " +
+                 std::to_string(i) + " (ending at column " + std::to_string(end) + ")");
+      } else if (!loopReleased(i) && goal_->column >= end + kViewColumns) {
+        // While it loops, the view's right edge never gets past the end of
+        // the loop's repeated first screen.
+        warn("goal-beyond-loop", goal_->pos,
+             "the goal (column " + std::to_string(goal_->column) + ") lies beyond the reach of loop " +
+                 std::to_string(i) + ", which nothing in this stage lets go: put it in columns " +
+                 std::to_string(end) + ".." + std::to_string(end + kViewColumns - 1));
+      }
     }
   }
 
