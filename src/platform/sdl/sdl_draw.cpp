@@ -89,6 +89,7 @@ void SdlDraw::fill(int x1, int y1, int x2, int y2, uint32_t rgb) {
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderDrawColor(renderer_, r, g, b, alpha);
   const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
+  noteSubmit(nullptr);
   SDL_RenderFillRect(renderer_, &rect);
 }
 
@@ -126,6 +127,7 @@ void SdlDraw::image(double x, double y, Handle h, bool transparent) {
   SdlImage* img = prepare(h, transparent, false);
   if (!img) return;
   const SDL_Rect dst{static_cast<int>(x), static_cast<int>(y), img->w, img->h};
+  noteSubmit(img->tex);
   SDL_RenderCopy(renderer_, img->tex, nullptr, &dst);
 }
 
@@ -137,6 +139,7 @@ void SdlDraw::rotated(double cx, double cy, double scale, double angle, Handle h
   const double w = img->w * scale, hgt = img->h * scale;
   const SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - hgt / 2),
                       static_cast<float>(w), static_cast<float>(hgt)};
+  noteSubmit(img->tex);
   SDL_RenderCopyExF(renderer_, img->tex, nullptr, &dst, angle * kRadToDeg, nullptr,
                     flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -157,6 +160,7 @@ void SdlDraw::stretched(double x1, double y1, double x2, double y2, Handle h, bo
   if (x2 == x1 || y2 == y1) return;
   const SDL_FRect dst{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
                       static_cast<float>(y2 - y1)};
+  noteSubmit(img->tex);
   if (flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(renderer_, img->tex, nullptr, &dst);
   } else {
@@ -180,7 +184,9 @@ void SdlDraw::quad(const double xs[4], const double ys[4], Handle h, bool transp
   // rotated or mirrored mapping.
   const SDL_Vertex first[3] = {v[0], v[1], v[2]};
   const SDL_Vertex second[3] = {v[0], v[2], v[3]};
+  noteSubmit(img->tex);
   SDL_RenderGeometry(renderer_, img->tex, first, 3, nullptr, 0);
+  noteSubmit(img->tex);
   SDL_RenderGeometry(renderer_, img->tex, second, 3, nullptr, 0);
 }
 

@@ -12,6 +12,13 @@
 
 namespace qx {
 
+// What reached the renderer: calls that submit geometry and changes of the
+// texture bound between them (each costs the driver a new state).
+struct SdlDrawStats {
+  uint64_t submits = 0;
+  uint64_t textureSwitches = 0;
+};
+
 class SdlDraw {
  public:
   void attach(SDL_Renderer* r, SdlImages* images) {
@@ -43,7 +50,15 @@ class SdlDraw {
   void quad(const double xs[4], const double ys[4], Handle h, bool transparent);
   bool saveBmp(int x1, int y1, int x2, int y2, const std::string& path);
 
+  SdlDrawStats& stats() { return stats_; }
+
  private:
+  void noteSubmit(SDL_Texture* tex) {
+    ++stats_.submits;
+    if (tex != lastTexture_) ++stats_.textureSwitches;
+    lastTexture_ = tex;
+  }
+
   // Puts blend, level, brightness and filtering on the texture; null when
   // nothing is to be drawn.
   SdlImage* prepare(Handle h, bool transparent, bool vertexColours);
@@ -60,6 +75,8 @@ class SdlDraw {
   uint8_t level_ = 255;
   uint8_t bright_[3] = {255, 255, 255};
   bool filtered_ = false;
+  SdlDrawStats stats_;
+  SDL_Texture* lastTexture_ = nullptr;
 };
 
 }  // namespace qx

@@ -24,6 +24,9 @@ class SdlPlatform final : public PlatformLayer {
   // Name of the renderer in use ("" before start).
   const char* rendererName() const { return video_.rendererName(); }
   bool audioAvailable() const { return sound_.available(); }
+  // Names the one renderer to try at the next start (null: the usual order).
+  void preferRenderer(const char* name) { video_.preferRenderer(name); }
+  SdlDrawStats& drawStats() { return draw_.stats(); }
 
   void setWindowMode(bool windowed) override;
   int start() override;

@@ -10,11 +10,12 @@ const char* const kRendererOrder[3] = {"opengl", "opengles2", "software"};
 
 namespace {
 
-SDL_Renderer* createRenderer(SDL_Window* window, std::string* name) {
+SDL_Renderer* createRenderer(SDL_Window* window, const std::string& preferred, std::string* name) {
   // Naming a driver switches batching off unless it is asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const int drivers = SDL_GetNumRenderDrivers();
   for (const char* want : kRendererOrder) {
+    if (!preferred.empty() && preferred != want) continue;
     for (int i = 0; i < drivers; ++i) {
       SDL_RendererInfo info;
       if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, want) != 0) continue;
@@ -38,7 +39,7 @@ bool SdlVideo::open(bool windowed, const char* caption) {
   window_ = SDL_CreateWindow(caption ? caption : "", SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_HIDDEN);
   if (!window_) return false;
-  renderer_ = createRenderer(window_, &rendererName_);
+  renderer_ = createRenderer(window_, preferred_, &rendererName_);
   if (!renderer_) {
     close();
     return false;
