@@ -68,6 +68,9 @@ class BenchKit final : public PlatformLayer {
   void clearTarget() override {
     if (drawing) ++requests, sdl_.clearTarget();
   }
+  void clearTargetTransparent() override {
+    if (drawing) ++requests, sdl_.clearTargetTransparent();
+  }
   void fillRect(int x1, int y1, int x2, int y2, uint32_t rgb) override {
     if (drawing) ++requests, sdl_.fillRect(x1, y1, x2, y2, rgb);
   }

@@ -51,6 +51,9 @@ class SdlPlatform final : public PlatformLayer {
   void setDrawTarget(Handle target) override { draw_.setTarget(target); }
   void setClip(int x1, int y1, int x2, int y2) override { draw_.setClip(x1, y1, x2, y2); }
   void clearTarget() override { draw_.clear(); }
+  void clearTargetTransparent() override { draw_.clearTransparent(); }
+  // Gathering of draws into batches (the software renderer starts without).
+  void setBatching(bool on) { draw_.setBatching(on); }
   // rgb is 0xRRGGBB.
   void fillRect(int x1, int y1, int x2, int y2, uint32_t rgb) override {
     draw_.fill(x1, y1, x2, y2, rgb);

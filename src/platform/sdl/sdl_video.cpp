@@ -19,6 +19,10 @@ SDL_Renderer* createRenderer(SDL_Window* window, const std::string& preferred, s
     for (int i = 0; i < drivers; ++i) {
       SDL_RendererInfo info;
       if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, want) != 0) continue;
+      // The software renderer would otherwise hand each frame to the screen
+      // through a GL texture of the window, a second full-screen pass.
+      if (std::strcmp(want, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       SDL_Renderer* r = SDL_CreateRenderer(window, i, 0);
       if (!r) break;
       if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE)) {
