@@ -227,12 +227,13 @@ void SdlDraw::fill(int x1, int y1, int x2, int y2, uint32_t rgb) {
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderDrawColor(renderer_, r, g, b, alpha);
   noteSubmit(nullptr);
-  // An unblended fill of the whole target is a clear, which the GL drivers
+  // An unblended fill of a whole surface is a clear, which the GL drivers
   // do far more cheaply than a rectangle (a clear ignores the clip, so only
-  // when the clip holds the whole target).
+  // when the clip holds the whole target; and never on the back buffer,
+  // where it would also colour the bars around a scaled full screen).
   int tw = 0, th = 0;
   targetSize(&tw, &th);
-  const bool whole = x1 <= 0 && y1 <= 0 && x2 >= tw && y2 >= th;
+  const bool whole = target_ != kBackBuffer && x1 <= 0 && y1 <= 0 && x2 >= tw && y2 >= th;
   const bool clipHoldsAll = !clipOn_ || (clip_.x <= 0 && clip_.y <= 0 && clip_.x + clip_.w >= tw &&
                                           clip_.y + clip_.h >= th);
   touch(x1, y1, x2, y2);

@@ -11,7 +11,7 @@
 namespace qx {
 
 namespace {
-constexpr int kMmapThreshold = 4 << 20;
+constexpr int kMmapThreshold = 32 << 20;
 constexpr int kTrimThreshold = 64 << 20;
 }  // namespace
 
