@@ -73,6 +73,7 @@ struct Args {
   int frames = 300;
   int runs = 1;
   int warmUp = -1;  // -1: the scene's own
+  bool paced = false;
   std::string screenshotDir;
   bool child = false;
 };
@@ -112,7 +113,7 @@ void prepareUserDir(const std::string& dir, int screenOption) {
 
 // One scene on one renderer and screen; prints one RESULT line.
 int runOne(const Scene& scene, const char* renderer, const Screen& screen, int frames,
-           int warmUp, const std::string& screenshotDir) {
+           int warmUp, bool paced, const std::string& screenshotDir) {
   char tmpl[] = "/tmp/quillex-render-bench-XXXXXX";
   if (!mkdtemp(tmpl)) return 2;
   const std::string user = tmpl;
@@ -144,7 +145,8 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
   qx::setFrameObserver([&]() {
     ++frame;
     if (actual.empty()) actual = sdl.rendererName();
-    qx::gGame.framePeriodMs = 0;
+    // Paced frames wait for the game's own frame period, as in play.
+    qx::gGame.framePeriodMs = paced && frame >= drawFrom ? 17 : 0;
     qx::gShip.invincibleTimer = 100;
     const double w = nowMs(CLOCK_MONOTONIC), c = nowMs(CLOCK_PROCESS_CPUTIME_ID);
     const qx::bench::AllocTotals a = qx::bench::allocTotals();
@@ -176,6 +178,8 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
   start.stage = scene.stage;
   const int rc = qx::runSingleRun(start);
   qx::setFrameObserver(nullptr);
+  if (paced) std::fprintf(stderr, "%s %s %s: the game counted %d frames a second\n", scene.name,
+                          renderer, screen.name, qx::gGame.fps);
   std::error_code ec;
   std::filesystem::remove_all(user, ec);
   if (rc != 0) {
@@ -234,6 +238,7 @@ bool runChild(const char* self, const Args& a, const std::string& scene, const s
     std::vector<const char*> argv = {self,  "--child",  "--scene", scene.c_str(),
                                      "--renderer", renderer.c_str(), "--screen", screen.c_str(),
                                      "--frames", frames.c_str(), "--warm-up", warmUp.c_str()};
+    if (a.paced) argv.push_back("--paced");
     if (!a.screenshotDir.empty()) {
       argv.push_back("--screenshots");
       argv.push_back(a.screenshotDir.c_str());
@@ -273,6 +278,7 @@ int usage() {
       "usage: quillex-render-bench [--scene plain,busy] [--renderer opengl,opengles2,software]\n"
       "                            [--screen vertical-1024,vertical-640,side-640,side-1024]\n"
       "                            [--frames N] [--warm-up N] [--runs N] [--screenshots DIR]\n"
+      "                            [--paced]\n"
       "Each list defaults to all of its names. Needs a display (Xvfb) and the content pack.\n");
   return 0;
 }
@@ -295,6 +301,10 @@ int main(int argc, char** argv) {
     if (opt == "--help") return usage();
     if (opt == "--child") {
       a.child = true;
+      continue;
+    }
+    if (opt == "--paced") {
+      a.paced = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -327,7 +337,7 @@ int main(int argc, char** argv) {
 
   if (a.child)
     return runOne(*findByName(kScenes, a.scenes[0]), a.renderers[0].c_str(),
-                  *findByName(kScreens, a.screens[0]), a.frames, a.warmUp, a.screenshotDir);
+                  *findByName(kScreens, a.screens[0]), a.frames, a.warmUp, a.paced, a.screenshotDir);
 
   std::printf("%-6s %-10s %-14s | %-22s | %-22s | %7s %8s %6s %7s %6s %7s\n", "scene", "renderer",
               "screen", "wall ms med/p95/p99", "cpu ms med/p95/p99", "allocs", "alloc KB",
