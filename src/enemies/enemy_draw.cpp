@@ -147,8 +147,7 @@ void drawEnemyShadow(int slot, int pass) {
   if (s <= 0.0) return;
   const bool high = e.airShadow == 1;
   if (high && gShadows.highAlpha < 1) return;
-  PlatformLayer& kit = platform();
-  if (high) kit.setBlend(Blend::Alpha, gShadows.highAlpha);
+    if (high) setShadowLevel(gShadows.highAlpha);
   eachPart(e.lowerParts, e.lowerPartCount, kLowerPartSlots,
            [&](EnemyPartRecord& p) { partShadow(p, e); });
   const double h = e.shadowOffset;
@@ -156,7 +155,7 @@ void drawEnemyShadow(int slot, int pass) {
     drawCentred(e.x - h, e.y + h, enemyImage(e.kind, e.cell), std::min(s, e.shadowScale), e.angle);
   eachPart(e.upperParts, e.upperPartCount, kUpperPartSlots,
            [&](EnemyPartRecord& p) { partShadow(p, e); });
-  if (high) kit.setBlend(Blend::Alpha, kShadowStrength);
+  if (high) setShadowLevel(kShadowStrength);
 }
 
 }  // namespace qx

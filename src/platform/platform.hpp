@@ -68,6 +68,9 @@ class PlatformLayer {
   virtual void setDrawTarget(Handle target) = 0;
   virtual void setClip(int x1, int y1, int x2, int y2) = 0;
   virtual void clearTarget() = 0;
+  // Clears the target to fully transparent black, for an offscreen image
+  // that is drawn over another with its own alpha.
+  virtual void clearTargetTransparent() = 0;
   virtual void fillRect(int x1, int y1, int x2, int y2, uint32_t rgb) = 0;
   virtual void setBlend(Blend mode, int level) = 0;
   virtual void setBrightness(int r, int g, int b) = 0;

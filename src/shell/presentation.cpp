@@ -129,6 +129,7 @@ void createCanvases(int screenW, int screenH) {
   gPresent.screenH = screenH;
   gPresent.gameCanvas = kit.createSurface(640, 480);
   gPresent.uprightCanvas = kit.createSurface(480, 640);
+  gPresent.shadowCanvas = kit.createSurface(640, 480);
   kit.setDrawTarget(kBackBuffer);
 }
 
@@ -136,8 +137,10 @@ void deleteCanvases() {
   PlatformLayer& kit = platform();
   kit.deleteImage(gPresent.gameCanvas);
   kit.deleteImage(gPresent.uprightCanvas);
+  kit.deleteImage(gPresent.shadowCanvas);
   gPresent.gameCanvas = 0;
   gPresent.uprightCanvas = 0;
+  gPresent.shadowCanvas = 0;
 }
 
 void chooseDrawTarget() {

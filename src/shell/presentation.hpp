@@ -11,6 +11,8 @@ namespace qx {
 struct Presentation {
   Handle gameCanvas = 0;
   Handle uprightCanvas = 0;
+  // The shadow passes' transparent image, kept from frame to frame.
+  Handle shadowCanvas = 0;
   int screenW = 640, screenH = 480;
   uint8_t screenshotsBlocked = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/paths.hpp"
 #include "shell/asset_tables.hpp"
 #include "shell/game_state.hpp"
+#include "shell/presentation.hpp"
 #include "world/render.hpp"
 #include "world/stage_map.hpp"
 
@@ -43,6 +44,9 @@ constexpr int kHighLayers[] = {4, 5, 6};
 constexpr int kLayerStart[8] = {0, 90, 180, 280, 380, 480, 580, 600};
 constexpr int kHighShadowTarget = 128;
 constexpr int kHighShadowStep = 4;
+
+// True while a shadow pass draws into its own image.
+bool gShadowImageInUse = false;
 
 std::string stagePath(const char* file, int set) {
   char rel[64];
@@ -154,9 +158,17 @@ void drawMapLayer(int layer) {
   }
 }
 
-// Silhouettes go straight onto the screen at the pass's strength: the kit's
-// surfaces have no transparent clear, so an off-screen image would cover
-// the whole screen.
+void setShadowLevel(int strength) {
+  // Inside the pass's own image a silhouette is as opaque as its share of
+  // the pass's strength; the image then goes over the screen at that
+  // strength, so overlapping silhouettes darken the ground once.
+  const int level = gShadowImageInUse ? strength * 255 / kShadowStrength : strength;
+  platform().setBlend(Blend::Alpha, level);
+}
+
+// The silhouettes are gathered in their own transparent image and laid over
+// the screen in one draw. Without that image (no graphics yet) they go
+// straight onto the screen at the pass's strength.
 void drawShadowPass(int which, int first, int end) {
   if (which == kShadowHigh) {
     const int16_t target = gShadows.highOn ? kHighShadowTarget : 0;
@@ -168,14 +180,27 @@ void drawShadowPass(int which, int first, int end) {
     if (a <= 0) return;
   }
   PlatformLayer& kit = platform();
+  const Handle image = gPresent.shadowCanvas;
+  gShadowImageInUse = image != 0;
+  if (gShadowImageInUse) {
+    kit.setDrawTarget(image);
+    kit.clearTargetTransparent();
+  }
   kit.setBrightness(0, 0, 0);
-  kit.setBlend(Blend::Alpha, kShadowStrength);
+  setShadowLevel(kShadowStrength);
   if (which == kShadowGround)
     drawMapLayer(kMapShadow);
   else if (gShadowPainters.ship)
     gShadowPainters.ship();
   paintEnemyShadows(which, first, end);
   kit.setBrightness(255, 255, 255);
+  if (gShadowImageInUse) {
+    kit.setDrawTarget(gGame.drawingToCanvas ? gPresent.gameCanvas : kBackBuffer);
+    kit.setClip(0, 0, 640, 480);
+    kit.setBlend(Blend::Alpha, kShadowStrength);
+    kit.drawImage(0, 0, image, true);
+    gShadowImageInUse = false;
+  }
   kit.setBlend(Blend::None, 255);
 }
 

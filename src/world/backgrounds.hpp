@@ -43,15 +43,18 @@ void unloadFarImages();
 
 // Silhouettes inside the shadow passes come from the pools that own the
 // objects; their code installs these. When they are called the brightness
-// is black and alpha blending is set at kShadowStrength.
+// is black and the shadow level is kShadowStrength.
 constexpr int kShadowStrength = 128;
+// Sets how dark the next silhouettes of a pass are, 0..kShadowStrength (the
+// darkness a lone silhouette leaves on the screen, out of 255).
+void setShadowLevel(int strength);
 struct ShadowPainters {
   // The ship and its pods at shadow scale and offset; nothing while it
   // blinks on odd frames or after its death sequence.
   void (*ship)() = nullptr;
   // The shadow of one enemy slot and its parts, culled by its own margin.
-  // A high flyer uses Shadows.highAlpha instead of kShadowStrength (and is
-  // skipped while that is below 1), then puts kShadowStrength back.
+  // A high flyer uses the level Shadows.highAlpha instead of kShadowStrength
+  // (and is skipped while that is below 1), then puts kShadowStrength back.
   void (*enemy)(int slot, int pass) = nullptr;
 };
 extern ShadowPainters gShadowPainters;

@@ -26,8 +26,10 @@ class SdlBackendTest : public ::testing::Test {
     ASSERT_EQ(kit.start(), 0) << SDL_GetError();
     kit.setTransparentColour(255, 0, 255);
     ASSERT_TRUE(kit.setGraphicsMode(640, 480, 32, 60));
-    dir = ::testing::TempDir() + "qx_sdl_" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';  // parameterised tests carry a slash in their name
+    dir = ::testing::TempDir() + "qx_sdl_" + name + "_";
   }
   void TearDown() override { kit.end(); }
 

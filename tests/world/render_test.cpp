@@ -4,6 +4,7 @@
 
 #include "platform/headless/headless_platform.hpp"
 #include "shell/game_state.hpp"
+#include "shell/presentation.hpp"
 #include "world/backgrounds.hpp"
 #include "world/render.hpp"
 #include "world/stage_map.hpp"
@@ -24,6 +25,7 @@ class RenderTest : public ::testing::Test {
     gFarSheets = FarSheets{};
     gStageSets = StageSets{};
     gShadowPainters = ShadowPainters{};
+    gPresent = Presentation{};
     setPlatform(nullptr);
   }
   HeadlessPlatform kit_;
@@ -202,6 +204,52 @@ TEST_F(RenderTest, HighShadowsFadeAndTheGroundPassWalksItsSlots) {
   // The pass leaves normal drawing behind.
   drawCentredPlain(0.0, 0.0, 5);
   EXPECT_EQ(kit_.draws.back().blend, Blend::None);
+}
+
+constexpr Handle kSilhouette = 42;
+void paintOneSilhouette(int, int) { platform().drawImage(5, 5, kSilhouette, true); }
+
+TEST_F(RenderTest, ShadowPassGathersItsSilhouettesAndLaysThemOverTheFrameOnce) {
+  gPresent.gameCanvas = kit_.createSurface(640, 480);
+  gPresent.shadowCanvas = kit_.createSurface(640, 480);
+  gShadowPainters.enemy = &paintOneSilhouette;
+  struct Case {
+    const char* what;
+    uint8_t drawingToCanvas;
+    Handle frame;
+  } cases[] = {
+      {"drawn through the canvas", 1, gPresent.gameCanvas},
+      {"drawn straight to the screen", 0, kBackBuffer},
+  };
+  for (const Case& c : cases) {
+    gGame.drawingToCanvas = c.drawingToCanvas;
+    kit_.draws.clear();
+    drawShadowPass(kShadowGround, 180, 182);
+    ASSERT_EQ(kit_.draws.size(), 6u) << c.what;
+    const std::vector<DrawCall>& d = kit_.draws;
+    EXPECT_EQ(d[0].kind, DrawCall::Target) << c.what;
+    EXPECT_EQ(d[0].image, gPresent.shadowCanvas) << c.what;
+    EXPECT_EQ(d[1].kind, DrawCall::ClearTransparent) << c.what;
+    for (int i : {2, 3}) {
+      EXPECT_EQ(d[i].image, kSilhouette) << c.what;
+      EXPECT_EQ(d[i].target, gPresent.shadowCanvas) << c.what;
+      EXPECT_EQ(d[i].blend, Blend::Alpha) << c.what;
+    }
+    EXPECT_EQ(d[4].kind, DrawCall::Target) << c.what;
+    EXPECT_EQ(d[4].image, c.frame) << c.what;
+    EXPECT_EQ(d[5].kind, DrawCall::Image) << c.what;
+    EXPECT_EQ(d[5].image, gPresent.shadowCanvas) << c.what;
+    EXPECT_EQ(d[5].target, c.frame) << c.what;
+    EXPECT_EQ(d[5].blend, Blend::Alpha) << c.what;
+    EXPECT_EQ(d[5].x, 0.f);
+    EXPECT_EQ(d[5].y, 0.f);
+  }
+  // A faded-out high pass touches nothing at all.
+  gShadows.highOn = 0;
+  gShadows.highAlpha = 0;
+  kit_.draws.clear();
+  drawShadowPass(kShadowHigh, 380, 390);
+  EXPECT_TRUE(kit_.draws.empty());
 }
 
 }  // namespace

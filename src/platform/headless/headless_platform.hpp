@@ -13,7 +13,7 @@
 namespace qx {
 
 struct DrawCall {
-  enum Kind : uint8_t { Image, Rotated, Stretched, Quad, Fill, Clear, Target } kind;
+  enum Kind : uint8_t { Image, Rotated, Stretched, Quad, Fill, Clear, Target, ClearTransparent } kind;
   Handle image;
   Handle target;
   float x, y;
@@ -80,6 +80,7 @@ class HeadlessPlatform final : public PlatformLayer {
   void setDrawTarget(Handle target) override;
   void setClip(int, int, int, int) override {}
   void clearTarget() override { record(DrawCall::Clear, 0, 0, 0); }
+  void clearTargetTransparent() override { record(DrawCall::ClearTransparent, 0, 0, 0); }
   void fillRect(int x1, int y1, int, int, uint32_t) override { record(DrawCall::Fill, 0, x1, y1); }
   void setBlend(Blend mode, int) override { blend_ = mode; }
   void setBrightness(int r, int, int) override { brightness_ = r; }

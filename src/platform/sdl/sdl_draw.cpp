@@ -1,22 +1,47 @@
 #include "platform/sdl/sdl_draw.hpp"
 
-#include <string>
-
-#include "platform/paths.hpp"
-
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <utility>
+
+#include "platform/paths.hpp"
 
 namespace qx {
 
 namespace {
 
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
+// Vertices gathered before a run is sent even without a change of state.
+constexpr size_t kRunVertices = 4096;
 
 uint8_t clampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
 }  // namespace
+
+SdlDraw::SdlDraw() {
+  vertices_.reserve(kRunVertices);
+  indices_.reserve(kRunVertices / 4 * 6);
+}
+
+void SdlDraw::attach(SDL_Renderer* r, SdlImages* images) {
+  vertices_.clear();
+  indices_.clear();
+  runTexture_ = nullptr;
+  renderer_ = r;
+  images_ = images;
+  SDL_RendererInfo info;
+  // The software renderer draws copies more cheaply than triangles, and
+  // takes a pair of triangles forming a rectangle for a plain copy.
+  batching_ = r && SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") != 0;
+}
+
+void SdlDraw::setBatching(bool on) {
+  flush();
+  batching_ = on;
+}
 
 SDL_Texture* SdlDraw::targetTexture() {
   if (target_ == kBackBuffer) return nullptr;
@@ -24,8 +49,83 @@ SDL_Texture* SdlDraw::targetTexture() {
   return img ? img->tex : nullptr;
 }
 
+void SdlDraw::targetSize(int* w, int* h) {
+  *w = screenW_;
+  *h = screenH_;
+  if (target_ == kBackBuffer) return;
+  if (SdlImage* img = images_->get(target_)) {
+    *w = img->w;
+    *h = img->h;
+  }
+}
+
+void SdlDraw::flush() {
+  if (vertices_.empty() || !renderer_) {
+    vertices_.clear();
+    indices_.clear();
+    return;
+  }
+  SDL_SetTextureBlendMode(runTexture_, runBlend_);
+  SDL_SetTextureColorMod(runTexture_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(runTexture_, 255);
+  images_->setPageScale(runPage_, runScale_);
+  noteSubmit(runTexture_);
+  SDL_RenderGeometry(renderer_, runTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlDraw::gather(SdlImage& img, const DrawMode& m, SDL_ScaleMode scale, const float xs[4],
+                     const float ys[4], float u0, float v0, float u1, float v1) {
+  if (img.tex != runTexture_ || m.blend != runBlend_ || scale != runScale_ ||
+      vertices_.size() + 4 > kRunVertices) {
+    flush();
+    runTexture_ = img.tex;
+    runPage_ = img.page;
+    runBlend_ = m.blend;
+    runScale_ = scale;
+  }
+  const SDL_Color c{bright_[0], bright_[1], bright_[2], m.alpha};
+  const float us[4] = {u0 * img.invPageW, u1 * img.invPageW, u1 * img.invPageW, u0 * img.invPageW};
+  const float vs[4] = {v0 * img.invPageH, v0 * img.invPageH, v1 * img.invPageH, v1 * img.invPageH};
+  const int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{{xs[i], ys[i]}, c, {us[i], vs[i]}});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlDraw::touch(double x0, double y0, double x1, double y1) {
+  if (target_ == kBackBuffer) return;
+  SdlImage* img = images_->get(target_);
+  if (!img) return;
+  const int ix0 = std::max(0, static_cast<int>(std::floor(std::min(x0, x1))));
+  const int iy0 = std::max(0, static_cast<int>(std::floor(std::min(y0, y1))));
+  const int ix1 = std::min(img->w, static_cast<int>(std::ceil(std::max(x0, x1))));
+  const int iy1 = std::min(img->h, static_cast<int>(std::ceil(std::max(y0, y1))));
+  if (ix1 <= ix0 || iy1 <= iy0) return;
+  if (img->boxW <= 0) {
+    img->boxX = ix0;
+    img->boxY = iy0;
+    img->boxW = ix1 - ix0;
+    img->boxH = iy1 - iy0;
+    return;
+  }
+  const int bx1 = std::max(img->boxX + img->boxW, ix1), by1 = std::max(img->boxY + img->boxH, iy1);
+  img->boxX = std::min(img->boxX, ix0);
+  img->boxY = std::min(img->boxY, iy0);
+  img->boxW = bx1 - img->boxX;
+  img->boxH = by1 - img->boxY;
+}
+
+// With a pixel of slack for the renderer's own rounding.
+void SdlDraw::touchCorners(const float xs[4], const float ys[4]) {
+  touch(std::min({xs[0], xs[1], xs[2], xs[3]}) - 1.0, std::min({ys[0], ys[1], ys[2], ys[3]}) - 1.0,
+        std::max({xs[0], xs[1], xs[2], xs[3]}) + 1.0, std::max({ys[0], ys[1], ys[2], ys[3]}) + 1.0);
+}
+
 void SdlDraw::restore() {
   if (!renderer_) return;
+  flush();
   SDL_SetRenderTarget(renderer_, targetTexture());
   SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
 }
@@ -35,6 +135,7 @@ void SdlDraw::setTarget(Handle target) {
     SdlImage* img = images_->get(target);
     if (!img || !img->surface) return;
   }
+  flush();
   target_ = target;
   clipOn_ = false;
   clipEmpty_ = false;
@@ -44,13 +145,18 @@ void SdlDraw::setTarget(Handle target) {
 void SdlDraw::clearSurface(Handle surface) {
   SdlImage* img = images_->get(surface);
   if (!renderer_ || !img) return;
+  flush();
   SDL_SetRenderTarget(renderer_, img->tex);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  img->boxX = img->boxY = 0;
+  img->boxW = img->w;
+  img->boxH = img->h;
   restore();
 }
 
 void SdlDraw::setClip(int x1, int y1, int x2, int y2) {
+  flush();
   // SDL reads an empty clip rectangle as "no clipping", so an empty one is
   // kept here and simply draws nothing.
   clipEmpty_ = x2 <= x1 || y2 <= y1;
@@ -61,8 +167,38 @@ void SdlDraw::setClip(int x1, int y1, int x2, int y2) {
 
 void SdlDraw::clear() {
   if (!renderer_) return;
+  flush();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  noteSubmit(nullptr);
   SDL_RenderClear(renderer_);
+  touch(0, 0, 1e9, 1e9);
+}
+
+void SdlDraw::clearTransparent() {
+  if (!renderer_) return;
+  flush();
+  SdlImage* img = target_ == kBackBuffer ? nullptr : images_->get(target_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  if (!img) {
+    noteSubmit(nullptr);
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // Outside what was drawn since the last clear the surface is clear
+  // already: only that part is cleared, and nothing when nothing was drawn.
+  if (img->boxW <= 0) return;
+  if (img->boxX > 0 || img->boxY > 0 || img->boxW < img->w || img->boxH < img->h) {
+    const SDL_Rect box{img->boxX, img->boxY, img->boxW, img->boxH};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    noteSubmit(nullptr);
+    SDL_RenderFillRect(renderer_, &box);
+    SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
+  } else {
+    noteSubmit(nullptr);
+    SDL_RenderClear(renderer_);
+  }
+  img->boxW = img->boxH = 0;
 }
 
 void SdlDraw::setBlend(Blend mode, int level) {
@@ -78,6 +214,7 @@ void SdlDraw::setBrightness(int r, int g, int b) {
 
 void SdlDraw::fill(int x1, int y1, int x2, int y2, uint32_t rgb) {
   if (!renderer_ || clipEmpty_ || x2 <= x1 || y2 <= y1) return;
+  flush();
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   uint8_t alpha = 255;
   if (blend_ == Blend::Alpha) {
@@ -92,63 +229,164 @@ void SdlDraw::fill(int x1, int y1, int x2, int y2, uint32_t rgb) {
   const uint8_t b = static_cast<uint8_t>((rgb & 255) * bright_[2] / 255);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderDrawColor(renderer_, r, g, b, alpha);
+  noteSubmit(nullptr);
+  // An unblended fill of a whole surface is a clear, which the GL drivers
+  // do far more cheaply than a rectangle (a clear ignores the clip, so only
+  // when the clip holds the whole target; and never on the back buffer,
+  // where it would also colour the bars around a scaled full screen).
+  int tw = 0, th = 0;
+  targetSize(&tw, &th);
+  const bool whole = target_ != kBackBuffer && x1 <= 0 && y1 <= 0 && x2 >= tw && y2 >= th;
+  const bool clipHoldsAll = !clipOn_ || (clip_.x <= 0 && clip_.y <= 0 && clip_.x + clip_.w >= tw &&
+                                          clip_.y + clip_.h >= th);
+  touch(x1, y1, x2, y2);
+  if (mode == SDL_BLENDMODE_NONE && whole && clipHoldsAll) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
   const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
   SDL_RenderFillRect(renderer_, &rect);
 }
 
-SdlImage* SdlDraw::prepare(Handle h, bool transparent, bool vertexColours) {
+SdlImage* SdlDraw::usable(Handle h) const {
   if (!renderer_ || clipEmpty_) return nullptr;
-  SdlImage* img = images_->get(h);
-  if (!img) return nullptr;
-  SDL_BlendMode mode = transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  uint8_t alpha = 255;
+  return images_->get(h);
+}
+
+SdlDraw::DrawMode SdlDraw::modeFor(const SdlImage& img, bool transparent) const {
+  DrawMode m{transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE, 255, false};
   if (blend_ == Blend::Alpha) {
-    mode = SDL_BLENDMODE_BLEND;
-    alpha = level_;
+    m.blend = SDL_BLENDMODE_BLEND;
+    m.alpha = level_;
   } else if (blend_ == Blend::Add) {
-    mode = SDL_BLENDMODE_ADD;
-    alpha = level_;
+    m.blend = SDL_BLENDMODE_ADD;
+    m.alpha = level_;
   }
-  SDL_SetTextureBlendMode(img->tex, mode);
+  // A surface is transparent outside its box only when it was cleared so.
+  if (img.surface) {
+    m.trimmed = m.blend != SDL_BLENDMODE_NONE;
+    return m;
+  }
+  // Blending a fully opaque picture at full strength is a plain copy.
+  if (m.blend == SDL_BLENDMODE_BLEND && m.alpha == 255 && img.opaque) m.blend = SDL_BLENDMODE_NONE;
+  m.trimmed = m.blend != SDL_BLENDMODE_NONE;
+  return m;
+}
+
+SdlImage* SdlDraw::prepare(Handle h, bool transparent, bool vertexColours, bool oneToOne) {
+  SdlImage* img = usable(h);
+  if (!img) return nullptr;
+  const DrawMode m = modeFor(*img, transparent);
+  SDL_SetTextureBlendMode(img->tex, m.blend);
   // Four-corner draws carry brightness and level in their vertex colours.
   if (vertexColours) {
     SDL_SetTextureColorMod(img->tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(img->tex, 255);
   } else {
     SDL_SetTextureColorMod(img->tex, bright_[0], bright_[1], bright_[2]);
-    SDL_SetTextureAlphaMod(img->tex, alpha);
+    SDL_SetTextureAlphaMod(img->tex, m.alpha);
   }
-  const SDL_ScaleMode scale = filtered_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-  if (img->scale != scale) {
-    SDL_SetTextureScaleMode(img->tex, scale);
-    img->scale = scale;
-  }
+  images_->setPageScale(img->page, scaleFor(oneToOne));
   return img;
 }
 
+namespace {
+
+struct Box {
+  int x, y, w, h;
+};
+
+// The part of the picture a draw in mode m has to cover.
+Box boxFor(const SdlImage& img, bool trimmed) {
+  if (!trimmed) return Box{0, 0, img.w, img.h};
+  return Box{img.boxX, img.boxY, img.boxW, img.boxH};
+}
+
+}  // namespace
+
 void SdlDraw::image(double x, double y, Handle h, bool transparent) {
-  SdlImage* img = prepare(h, transparent, false);
+  SdlImage* img = usable(h);
   if (!img) return;
-  const SDL_Rect dst{static_cast<int>(x), static_cast<int>(y), img->w, img->h};
-  SDL_RenderCopy(renderer_, img->tex, nullptr, &dst);
+  const DrawMode m = modeFor(*img, transparent);
+  const Box b = boxFor(*img, m.trimmed);
+  if (b.w <= 0) return;
+  const int dx = static_cast<int>(x) + b.x, dy = static_cast<int>(y) + b.y;
+  touch(dx, dy, dx + b.w, dy + b.h);
+  if (batching_) {
+    const float xs[4] = {float(dx), float(dx + b.w), float(dx + b.w), float(dx)};
+    const float ys[4] = {float(dy), float(dy), float(dy + b.h), float(dy + b.h)};
+    gather(*img, m, SDL_ScaleModeNearest, xs, ys, float(img->x + b.x), float(img->y + b.y),
+           float(img->x + b.x + b.w), float(img->y + b.y + b.h));
+    return;
+  }
+  prepare(h, transparent, false, true);
+  flush();
+  const SDL_Rect src{img->x + b.x, img->y + b.y, b.w, b.h};
+  const SDL_Rect dst{dx, dy, b.w, b.h};
+  noteSubmit(img->tex);
+  SDL_RenderCopy(renderer_, img->tex, &src, &dst);
 }
 
 void SdlDraw::rotated(double cx, double cy, double scale, double angle, Handle h,
                       bool transparent, bool flipX) {
   if (!(scale > 0.0)) return;
-  SdlImage* img = prepare(h, transparent, false);
+  SdlImage* img = usable(h);
   if (!img) return;
-  const double w = img->w * scale, hgt = img->h * scale;
-  const SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - hgt / 2),
-                      static_cast<float>(w), static_cast<float>(hgt)};
-  SDL_RenderCopyExF(renderer_, img->tex, nullptr, &dst, angle * kRadToDeg, nullptr,
+  const DrawMode m = modeFor(*img, transparent);
+  const Box b = boxFor(*img, m.trimmed);
+  if (b.w <= 0) return;
+  // A mirrored draw mirrors where the box sits in the picture as well.
+  const int shownX = flipX ? img->w - (b.x + b.w) : b.x;
+  const double halfW = img->w * scale / 2, halfH = img->h * scale / 2;
+  const double left = -halfW + shownX * scale, top = -halfH + b.y * scale;
+  const double right = left + b.w * scale, bottom = top + b.h * scale;
+  // Unturned and unscaled at whole pixels, the picture lands texel for pixel.
+  const bool oneToOne = scale == 1.0 && angle == 0.0 && left + cx == std::floor(left + cx) &&
+                        top + cy == std::floor(top + cy);
+  const double c = std::cos(angle), s = std::sin(angle);
+  const double lx[4] = {left, right, right, left}, ly[4] = {top, top, bottom, bottom};
+  float xs[4], ys[4];
+  for (int i = 0; i < 4; ++i) {
+    xs[i] = static_cast<float>(cx + lx[i] * c - ly[i] * s);
+    ys[i] = static_cast<float>(cy + lx[i] * s + ly[i] * c);
+  }
+  touchCorners(xs, ys);
+  if (batching_) {
+    float u0 = float(img->x + b.x), u1 = float(img->x + b.x + b.w);
+    if (flipX) std::swap(u0, u1);
+    gather(*img, m, scaleFor(oneToOne), xs, ys, u0, float(img->y + b.y), u1,
+           float(img->y + b.y + b.h));
+    return;
+  }
+  prepare(h, transparent, false, oneToOne);
+  flush();
+  const SDL_Rect src{img->x + b.x, img->y + b.y, b.w, b.h};
+  const SDL_FRect dst{static_cast<float>(cx + left), static_cast<float>(cy + top),
+                      static_cast<float>(b.w * scale), static_cast<float>(b.h * scale)};
+  const SDL_FPoint centre{static_cast<float>(-left), static_cast<float>(-top)};
+  noteSubmit(img->tex);
+  SDL_RenderCopyExF(renderer_, img->tex, &src, &dst, angle * kRadToDeg, &centre,
                     flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlDraw::stretched(double x1, double y1, double x2, double y2, Handle h, bool transparent) {
-  SdlImage* img = prepare(h, transparent, false);
+  if (x2 == x1 || y2 == y1) return;
+  SdlImage* img = usable(h);
   if (!img) return;
-  // Reversed corners mirror the picture.
+  const DrawMode m = modeFor(*img, transparent);
+  const bool oneToOne = std::fabs(x2 - x1) == img->w && std::fabs(y2 - y1) == img->h &&
+                        x1 == std::floor(x1) && y1 == std::floor(y1);
+  touch(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 1, std::max(y1, y2) + 1);
+  if (batching_) {
+    // Reversed corners mirror the picture by themselves.
+    const float xs[4] = {float(x1), float(x2), float(x2), float(x1)};
+    const float ys[4] = {float(y1), float(y1), float(y2), float(y2)};
+    gather(*img, m, scaleFor(oneToOne), xs, ys, float(img->x), float(img->y),
+           float(img->x + img->w), float(img->y + img->h));
+    return;
+  }
+  prepare(h, transparent, false, oneToOne);
+  flush();
   int flip = SDL_FLIP_NONE;
   if (x2 < x1) {
     std::swap(x1, x2);
@@ -158,33 +396,49 @@ void SdlDraw::stretched(double x1, double y1, double x2, double y2, Handle h, bo
     std::swap(y1, y2);
     flip |= SDL_FLIP_VERTICAL;
   }
-  if (x2 == x1 || y2 == y1) return;
+  const SDL_Rect src{img->x, img->y, img->w, img->h};
   const SDL_FRect dst{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
                       static_cast<float>(y2 - y1)};
+  noteSubmit(img->tex);
   if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(renderer_, img->tex, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, img->tex, &src, &dst);
   } else {
-    SDL_RenderCopyExF(renderer_, img->tex, nullptr, &dst, 0.0, nullptr,
+    SDL_RenderCopyExF(renderer_, img->tex, &src, &dst, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
   }
 }
 
 void SdlDraw::quad(const double xs[4], const double ys[4], Handle h, bool transparent) {
-  SdlImage* img = prepare(h, transparent, true);
+  SdlImage* img = usable(h);
   if (!img) return;
-  const uint8_t alpha = blend_ == Blend::None ? 255 : level_;
-  const SDL_Color c{bright_[0], bright_[1], bright_[2], alpha};
-  static constexpr float kU[4] = {0.f, 1.f, 1.f, 0.f};
-  static constexpr float kV[4] = {0.f, 0.f, 1.f, 1.f};
+  const DrawMode m = modeFor(*img, transparent);
+  const float u0 = float(img->x), v0 = float(img->y);
+  const float u1 = float(img->x + img->w), v1 = float(img->y + img->h);
+  const float fx[4] = {float(xs[0]), float(xs[1]), float(xs[2]), float(xs[3])};
+  const float fy[4] = {float(ys[0]), float(ys[1]), float(ys[2]), float(ys[3])};
+  touchCorners(fx, fy);
+  if (batching_) {
+    gather(*img, m, scaleFor(false), fx, fy, u0, v0, u1, v1);
+    return;
+  }
+  prepare(h, transparent, true, false);
+  flush();
+  const SDL_Color c{bright_[0], bright_[1], bright_[2], m.alpha};
+  const float us[4] = {u0 * img->invPageW, u1 * img->invPageW, u1 * img->invPageW,
+                       u0 * img->invPageW};
+  const float vs[4] = {v0 * img->invPageH, v0 * img->invPageH, v1 * img->invPageH,
+                       v1 * img->invPageH};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i)
-    v[i] = SDL_Vertex{{static_cast<float>(xs[i]), static_cast<float>(ys[i])}, c, {kU[i], kV[i]}};
+    v[i] = SDL_Vertex{{static_cast<float>(xs[i]), static_cast<float>(ys[i])}, c, {us[i], vs[i]}};
   // One triangle per call: the software renderer turns a pair of triangles
   // forming an axis-aligned rectangle into a plain copy, which loses a
   // rotated or mirrored mapping.
   const SDL_Vertex first[3] = {v[0], v[1], v[2]};
   const SDL_Vertex second[3] = {v[0], v[2], v[3]};
+  noteSubmit(img->tex);
   SDL_RenderGeometry(renderer_, img->tex, first, 3, nullptr, 0);
+  noteSubmit(img->tex);
   SDL_RenderGeometry(renderer_, img->tex, second, 3, nullptr, 0);
 }
 
@@ -207,6 +461,7 @@ SDL_Rect SdlDraw::outputRect(const SDL_Rect& r) {
 
 bool SdlDraw::saveBmp(int x1, int y1, int x2, int y2, const std::string& path) {
   if (!renderer_ || x2 <= x1 || y2 <= y1) return false;
+  flush();
   const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
   const SDL_Rect out = outputRect(rect);
   if (out.w <= 0 || out.h <= 0) return false;

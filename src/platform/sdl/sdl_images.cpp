@@ -23,10 +23,32 @@ SDL_Surface* loadKeyedSurface(const std::string& path, uint32_t keyRgb) {
   return s;
 }
 
+void SdlImages::attach(SDL_Renderer* r) {
+  renderer_ = r;
+  maxTexW_ = maxTexH_ = 0;
+  SDL_RendererInfo info;
+  if (r && SDL_GetRendererInfo(r, &info) == 0) {
+    maxTexW_ = info.max_texture_width;
+    maxTexH_ = info.max_texture_height;
+  }
+}
+
 Handle SdlImages::add(const SdlImage& img) {
   if (images_.empty()) images_.emplace_back();  // handle 0 is nothing
   images_.push_back(img);
   return static_cast<Handle>(images_.size() - 1);
+}
+
+int SdlImages::addPage(SDL_Texture* tex, int refs) {
+  pages_.push_back(Page{tex, refs, SDL_ScaleModeNearest});
+  return static_cast<int>(pages_.size() - 1);
+}
+
+void SdlImages::setPageScale(int page, SDL_ScaleMode mode) {
+  Page& p = pages_[page];
+  if (p.scale == mode) return;
+  SDL_SetTextureScaleMode(p.tex, mode);
+  p.scale = mode;
 }
 
 SdlImage* SdlImages::get(Handle h) {
@@ -46,6 +68,33 @@ SDL_Texture* SdlImages::textureFrom(const SDL_Surface* s, int x, int y, int w, i
   return t;
 }
 
+void SdlImages::measure(const SDL_Surface* s, SdlImage* img) {
+  int x0 = img->w, y0 = img->h, x1 = -1, y1 = -1;
+  bool opaque = true;
+  for (int y = 0; y < img->h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(s->pixels) + (img->y + y) * s->pitch) + img->x;
+    for (int x = 0; x < img->w; ++x) {
+      const uint32_t a = row[x] >> 24;
+      if (a != 255) opaque = false;
+      if (a == 0) continue;
+      if (x < x0) x0 = x;
+      if (x > x1) x1 = x;
+      if (y < y0) y0 = y;
+      if (y > y1) y1 = y;
+    }
+  }
+  img->opaque = opaque;
+  if (x1 < 0) {
+    img->boxX = img->boxY = img->boxW = img->boxH = 0;
+  } else {
+    img->boxX = x0;
+    img->boxY = y0;
+    img->boxW = x1 - x0 + 1;
+    img->boxH = y1 - y0 + 1;
+  }
+}
+
 Handle SdlImages::load(const std::string& path) {
   if (!renderer_) return 0;
   SDL_Surface* s = loadKeyedSurface(path, key_);
@@ -54,6 +103,12 @@ Handle SdlImages::load(const std::string& path) {
   img.w = s->w;
   img.h = s->h;
   img.tex = textureFrom(s, 0, 0, s->w, s->h);
+  if (img.tex) {
+    measure(s, &img);
+    img.page = addPage(img.tex, 1);
+    img.invPageW = 1.f / img.w;
+    img.invPageH = 1.f / img.h;
+  }
   SDL_FreeSurface(s);
   return img.tex ? add(img) : 0;
 }
@@ -69,22 +124,53 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
   // A grid larger than the picture is a broken file: nothing is cut from it.
   bool ok = static_cast<int64_t>(cols) * cellW <= s->w &&
             static_cast<int64_t>(rows) * cellH <= s->h;
+  // The rows in use go up as one page when the renderer takes a texture
+  // that large; otherwise every cell is a page of its own.
+  const int usedRows = (count + cols - 1) / cols;
+  const int pageW = cols * cellW, pageH = usedRows * cellH;
+  const bool onePage = (maxTexW_ <= 0 || pageW <= maxTexW_) && (maxTexH_ <= 0 || pageH <= maxTexH_);
+  SDL_Texture* page = nullptr;
+  int pageIndex = -1;
+  if (ok && onePage) {
+    page = textureFrom(s, 0, 0, pageW, pageH);
+    ok = page != nullptr;
+    if (ok) pageIndex = addPage(page, 0);
+  }
   for (int i = 0; ok && i < count; ++i) {
     SdlImage img;
     img.w = cellW;
     img.h = cellH;
-    img.tex = textureFrom(s, (i % cols) * cellW, (i / cols) * cellH, cellW, cellH);
-    if (img.tex) {
-      out[i] = add(img);
+    img.x = (i % cols) * cellW;
+    img.y = (i / cols) * cellH;
+    measure(s, &img);
+    if (page) {
+      img.tex = page;
+      img.page = pageIndex;
+      img.invPageW = 1.f / pageW;
+      img.invPageH = 1.f / pageH;
+      pages_[pageIndex].refs += 1;
     } else {
-      ok = false;
+      img.tex = textureFrom(s, img.x, img.y, cellW, cellH);
+      if (!img.tex) {
+        ok = false;
+        break;
+      }
+      img.x = img.y = 0;
+      img.page = addPage(img.tex, 1);
+      img.invPageW = 1.f / cellW;
+      img.invPageH = 1.f / cellH;
     }
+    out[i] = add(img);
   }
   SDL_FreeSurface(s);
   if (!ok) {
     for (int i = 0; i < count; ++i) {
       remove(out[i]);
       out[i] = 0;
+    }
+    if (page && pages_[pageIndex].refs == 0) {
+      SDL_DestroyTexture(page);
+      pages_[pageIndex].tex = nullptr;
     }
   }
   return ok;
@@ -95,23 +181,33 @@ Handle SdlImages::createSurface(int w, int h) {
   SdlImage img;
   img.w = w;
   img.h = h;
+  img.boxW = w;
+  img.boxH = h;
   img.surface = true;
   img.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  return img.tex ? add(img) : 0;
+  if (!img.tex) return 0;
+  img.page = addPage(img.tex, 1);
+  img.invPageW = 1.f / w;
+  img.invPageH = 1.f / h;
+  return add(img);
 }
 
 void SdlImages::remove(Handle h) {
   SdlImage* img = get(h);
   if (!img) return;
-  SDL_DestroyTexture(img->tex);
+  Page& p = pages_[img->page];
+  if (--p.refs <= 0 && p.tex) {
+    SDL_DestroyTexture(p.tex);
+    p.tex = nullptr;
+  }
   *img = SdlImage{};
 }
 
 void SdlImages::clear() {
-  for (SdlImage& img : images_) {
-    if (img.tex) SDL_DestroyTexture(img.tex);
-    img = SdlImage{};
-  }
+  for (Page& p : pages_)
+    if (p.tex) SDL_DestroyTexture(p.tex);
+  pages_.clear();
+  for (SdlImage& img : images_) img = SdlImage{};
 }
 
 }  // namespace qx

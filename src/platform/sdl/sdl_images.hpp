@@ -1,6 +1,12 @@
-// Image and surface handles: textures loaded from files (with the
+// Image and surface handles: pictures loaded from files (with the
 // transparent colour turned into alpha), cut into cells, or made as
 // offscreen draw targets.
+//
+// The cells of one file share one texture, a page, so that a run of draws
+// from the same sheet binds one texture and can go to the driver as one
+// batch. Each cell also knows the box that holds its visible pixels, so
+// blended draws touch no fully transparent pixel, and whether it has any
+// transparency at all, so opaque cells can be copied without blending.
 #pragma once
 
 #include <SDL.h>
@@ -14,10 +20,17 @@
 namespace qx {
 
 struct SdlImage {
-  SDL_Texture* tex = nullptr;
-  int w = 0, h = 0;
-  bool surface = false;
-  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  SDL_Texture* tex = nullptr;  // the page
+  int page = -1;
+  int w = 0, h = 0;            // the picture's own size
+  int x = 0, y = 0;            // its top-left corner in the page
+  // Box of the pixels with any alpha, relative to (x, y); empty (boxW 0)
+  // when the picture is wholly transparent. For a surface: the part that
+  // has been drawn on since its last transparent clear.
+  int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+  bool opaque = false;   // every pixel fully opaque
+  bool surface = false;  // a draw target: its pixels change, never trimmed
+  float invPageW = 1.f, invPageH = 1.f;
 };
 
 // Loads any file SDL_image decodes as 32-bit ARGB; opaque pixels of the key
@@ -27,7 +40,7 @@ SDL_Surface* loadKeyedSurface(const std::string& path, uint32_t keyRgb);
 
 class SdlImages {
  public:
-  void attach(SDL_Renderer* r) { renderer_ = r; }
+  void attach(SDL_Renderer* r);
   void setKey(uint32_t rgb) { key_ = rgb; }
 
   Handle load(const std::string& path);
@@ -40,13 +53,28 @@ class SdlImages {
   // Destroys every texture; earlier handles become nothing.
   void clear();
 
+  // The scale mode last put on a page's texture.
+  SDL_ScaleMode pageScale(int page) const { return pages_[page].scale; }
+  void setPageScale(int page, SDL_ScaleMode mode);
+
  private:
+  struct Page {
+    SDL_Texture* tex = nullptr;
+    int refs = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  };
+
   Handle add(const SdlImage& img);
+  int addPage(SDL_Texture* tex, int refs);
   SDL_Texture* textureFrom(const SDL_Surface* s, int x, int y, int w, int h);
+  // Fills the box and opacity of the picture at (x, y) in s.
+  static void measure(const SDL_Surface* s, SdlImage* img);
 
   SDL_Renderer* renderer_ = nullptr;
+  int maxTexW_ = 0, maxTexH_ = 0;  // 0: no limit known
   uint32_t key_ = 0xFF00FF;
   std::vector<SdlImage> images_;
+  std::vector<Page> pages_;
 };
 
 }  // namespace qx

@@ -2,11 +2,18 @@
 
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <ctime>
 
 #include "platform/sdl/sdl_keyboard.hpp"
 
 namespace qx {
+
+namespace {
+constexpr int kMmapThreshold = 32 << 20;
+constexpr int kTrimThreshold = 64 << 20;
+}  // namespace
 
 void SdlPlatform::setWindowMode(bool windowed) {
   windowed_ = windowed;
@@ -15,6 +22,12 @@ void SdlPlatform::setWindowMode(bool windowed) {
 
 int SdlPlatform::start() {
   if (started_) return 0;
+  // The graphics driver allocates and frees large blocks every frame. With
+  // the C library's sliding thresholds a frame can end up returning the top
+  // of the heap to the system and faulting it back in on the next, which
+  // costs more than the frame itself; fixed thresholds rule that out.
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return -1;
   // A machine without pads or sound still plays.
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
@@ -53,7 +66,9 @@ void SdlPlatform::setCaption(const char* text) {
 
 bool SdlPlatform::setGraphicsMode(int width, int height, int, int) {
   if (!started_) return false;
+  draw_.flush();
   const bool ok = video_.setMode(width, height);
+  draw_.setScreenSize(width, height);
   draw_.setTarget(kBackBuffer);
   return ok;
 }
@@ -89,6 +104,7 @@ int SdlPlatform::processMessages() {
 
 void SdlPlatform::swapBuffers() {
   if (!started_) return;
+  draw_.flush();
   video_.present();
   draw_.restore();
 }
@@ -120,6 +136,8 @@ Handle SdlPlatform::createSurface(int width, int height) {
 
 void SdlPlatform::deleteImage(Handle h) {
   if (h != kBackBuffer && h == draw_.target()) draw_.setTarget(kBackBuffer);
+  // Draws still gathered may use the picture's page.
+  draw_.flush();
   images_.remove(h);
 }
 

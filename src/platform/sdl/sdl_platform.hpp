@@ -24,6 +24,9 @@ class SdlPlatform final : public PlatformLayer {
   // Name of the renderer in use ("" before start).
   const char* rendererName() const { return video_.rendererName(); }
   bool audioAvailable() const { return sound_.available(); }
+  // Names the one renderer to try at the next start (null: the usual order).
+  void preferRenderer(const char* name) { video_.preferRenderer(name); }
+  SdlDrawStats& drawStats() { return draw_.stats(); }
 
   void setWindowMode(bool windowed) override;
   int start() override;
@@ -48,6 +51,9 @@ class SdlPlatform final : public PlatformLayer {
   void setDrawTarget(Handle target) override { draw_.setTarget(target); }
   void setClip(int x1, int y1, int x2, int y2) override { draw_.setClip(x1, y1, x2, y2); }
   void clearTarget() override { draw_.clear(); }
+  void clearTargetTransparent() override { draw_.clearTransparent(); }
+  // Gathering of draws into batches (the software renderer starts without).
+  void setBatching(bool on) { draw_.setBatching(on); }
   // rgb is 0xRRGGBB.
   void fillRect(int x1, int y1, int x2, int y2, uint32_t rgb) override {
     draw_.fill(x1, y1, x2, y2, rgb);

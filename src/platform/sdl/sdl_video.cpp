@@ -14,14 +14,19 @@ const char* const kRendererOrder[3] = {"opengl", "opengles2", "software"};
 
 namespace {
 
-SDL_Renderer* createRenderer(SDL_Window* window, std::string* name) {
+SDL_Renderer* createRenderer(SDL_Window* window, const std::string& preferred, std::string* name) {
   // Naming a driver switches batching off unless it is asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const int drivers = SDL_GetNumRenderDrivers();
   for (const char* want : kRendererOrder) {
+    if (!preferred.empty() && preferred != want) continue;
     for (int i = 0; i < drivers; ++i) {
       SDL_RendererInfo info;
       if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, want) != 0) continue;
+      // The software renderer would otherwise hand each frame to the screen
+      // through a GL texture of the window, a second full-screen pass.
+      if (std::strcmp(want, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       SDL_Renderer* r = SDL_CreateRenderer(window, i, 0);
       if (!r) break;
       if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE)) {
@@ -51,7 +56,7 @@ bool SdlVideo::open(bool windowed, const char* caption) {
                              SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_HIDDEN);
   if (!window_) return false;
   setWindowIcon(window_);
-  renderer_ = createRenderer(window_, &rendererName_);
+  renderer_ = createRenderer(window_, preferred_, &rendererName_);
   if (!renderer_) {
     close();
     return false;

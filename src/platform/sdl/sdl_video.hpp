@@ -20,6 +20,7 @@ class SdlVideo {
   void close();
   void setCaption(const char* text);
   void setWindowed(bool windowed) { windowed_ = windowed; }
+  void preferRenderer(const char* name) { preferred_ = name ? name : ""; }
   // Sizes the window (or goes full screen) and clears it.
   bool setMode(int width, int height);
   // Shows the back buffer; the caller re-selects its draw target.
@@ -34,6 +35,7 @@ class SdlVideo {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::string rendererName_;
+  std::string preferred_;
   bool windowed_ = true;
   int width_ = 640, height_ = 480;
 };

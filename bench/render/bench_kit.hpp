@@ -1,0 +1,120 @@
+// The SDL backend seen through a thin layer that a render benchmark needs:
+// scripted keys instead of the keyboard, drawing switched off while a scene
+// warms up, and a count of the draw requests the game makes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/sdl/sdl_platform.hpp"
+
+namespace qx::bench {
+
+class BenchKit final : public PlatformLayer {
+ public:
+  explicit BenchKit(SdlPlatform& sdl) : sdl_(sdl) {}
+
+  // Keys held on the next frames (DirectInput-style scan codes).
+  uint8_t keys[256] = {};
+  // While false every draw call and the buffer swap are dropped.
+  bool drawing = false;
+  // Draw requests made by the game since the last reset.
+  uint64_t requests = 0;
+  // Set to save the next presented picture to that file.
+  std::string screenshotPath;
+  int screenW = 640, screenH = 480;
+  // Set to end the run: the window reads as closed.
+  bool closed = false;
+
+  void setWindowMode(bool windowed) override { sdl_.setWindowMode(windowed); }
+  int start() override { return sdl_.start(); }
+  void end() override { sdl_.end(); }
+  void setCaption(const char* text) override { sdl_.setCaption(text); }
+  bool setGraphicsMode(int width, int height, int depth, int hz) override {
+    screenW = width;
+    screenH = height;
+    return sdl_.setGraphicsMode(width, height, depth, hz);
+  }
+  void setTransparentColour(int r, int g, int b) override { sdl_.setTransparentColour(r, g, b); }
+  int processMessages() override { return sdl_.processMessages() == -1 || closed ? -1 : 0; }
+  void swapBuffers() override {
+    if (!drawing) return;
+    if (!screenshotPath.empty()) {
+      sdl_.saveBmp(0, 0, screenW, screenH, screenshotPath);
+      screenshotPath.clear();
+    }
+    sdl_.swapBuffers();
+  }
+
+  int32_t clockMs() override { return sdl_.clockMs(); }
+  void sleepMs(int ms) override { sdl_.sleepMs(ms); }
+  LocalTime localTime() override { return sdl_.localTime(); }
+
+  Handle loadImage(const std::string& path) override { return sdl_.loadImage(path); }
+  bool loadImageCells(const std::string& path, int count, int cols, int rows, int cellW,
+                      int cellH, Handle* out) override {
+    return sdl_.loadImageCells(path, count, cols, rows, cellW, cellH, out);
+  }
+  Handle createSurface(int width, int height) override { return sdl_.createSurface(width, height); }
+  void deleteImage(Handle h) override { sdl_.deleteImage(h); }
+  bool imageSize(Handle h, int* width, int* height) override {
+    return sdl_.imageSize(h, width, height);
+  }
+
+  // Target, clip, blend and brightness always pass: they are state the next
+  // drawn frame relies on.
+  void setDrawTarget(Handle target) override { sdl_.setDrawTarget(target); }
+  void setClip(int x1, int y1, int x2, int y2) override { sdl_.setClip(x1, y1, x2, y2); }
+  void clearTarget() override {
+    if (drawing) ++requests, sdl_.clearTarget();
+  }
+  void clearTargetTransparent() override {
+    if (drawing) ++requests, sdl_.clearTargetTransparent();
+  }
+  void fillRect(int x1, int y1, int x2, int y2, uint32_t rgb) override {
+    if (drawing) ++requests, sdl_.fillRect(x1, y1, x2, y2, rgb);
+  }
+  void setBlend(Blend mode, int level) override { sdl_.setBlend(mode, level); }
+  void setBrightness(int r, int g, int b) override { sdl_.setBrightness(r, g, b); }
+  void setFiltered(bool on) override { sdl_.setFiltered(on); }
+  void drawImage(double x, double y, Handle h, bool transparent) override {
+    if (drawing) ++requests, sdl_.drawImage(x, y, h, transparent);
+  }
+  void drawRotated(double cx, double cy, double scale, double angle, Handle h, bool transparent,
+                   bool flipX) override {
+    if (drawing) ++requests, sdl_.drawRotated(cx, cy, scale, angle, h, transparent, flipX);
+  }
+  void drawStretched(double x1, double y1, double x2, double y2, Handle h,
+                     bool transparent) override {
+    if (drawing) ++requests, sdl_.drawStretched(x1, y1, x2, y2, h, transparent);
+  }
+  void drawQuad(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                double y4, Handle h, bool transparent) override {
+    if (drawing) ++requests, sdl_.drawQuad(x1, y1, x2, y2, x3, y3, x4, y4, h, transparent);
+  }
+  bool saveBmp(int x1, int y1, int x2, int y2, const std::string& path) override {
+    return sdl_.saveBmp(x1, y1, x2, y2, path);
+  }
+
+  void readKeys(uint8_t down[256]) override {
+    sdl_.readKeys(down);
+    for (int i = 0; i < 256; ++i) down[i] = keys[i];
+  }
+  bool keyDown(int scanCode) override { return scanCode >= 0 && scanCode < 256 && keys[scanCode]; }
+  PadState readPad() override { return PadState{}; }
+
+  Handle loadSound(const std::string& path, int maxPlays) override {
+    return sdl_.loadSound(path, maxPlays);
+  }
+  void deleteSound(Handle h) override { sdl_.deleteSound(h); }
+  void playSound(Handle h, bool loop) override { sdl_.playSound(h, loop); }
+  void stopSound(Handle h) override { sdl_.stopSound(h); }
+  bool soundPlaying(Handle h) override { return sdl_.soundPlaying(h); }
+  void setSoundVolume(Handle h, int volume255) override { sdl_.setSoundVolume(h, volume255); }
+  void resetSoundSystem() override { sdl_.resetSoundSystem(); }
+
+ private:
+  SdlPlatform& sdl_;
+};
+
+}  // namespace qx::bench
