@@ -238,7 +238,9 @@ TEST_F(CollisionTest, ShotOutcomeByTargetHitPointsAndSparkRule) {
     shotsAgainst(t, c.rule);
     EXPECT_EQ(gShots.state[s], c.shotState) << c.what;
     EXPECT_EQ(countEffects(kSparkKind) + countEffects(kImmuneSparkKind), c.spark < 0 ? 0 : 1) << c.what;
-    if (c.spark >= 0) EXPECT_EQ(countEffects(c.spark), 1) << c.what;
+    if (c.spark >= 0) {
+      EXPECT_EQ(countEffects(c.spark), 1) << c.what;
+    }
     EXPECT_EQ(t.hp, c.hpAfter) << c.what;
     EXPECT_EQ(t.hits, 1) << c.what;
   }

@@ -402,7 +402,9 @@ TEST_F(ShipTest, TheHighShadowPassDrawsTheShipsSilhouette) {
     EXPECT_FLOAT_EQ(hull.y, static_cast<float>(gShip.y + h + 560.0 - 320.0)) << c.what;
     EXPECT_FLOAT_EQ(hull.scale, static_cast<float>(gShip.shadowScale)) << c.what;
     EXPECT_EQ(hull.brightness, 0) << c.what;
-    if (c.podLevel > 0) EXPECT_FLOAT_EQ(rotated[0].y, static_cast<float>(gShip.podY[0] + h + 240.0)) << c.what;
+    if (c.podLevel > 0) {
+      EXPECT_FLOAT_EQ(rotated[0].y, static_cast<float>(gShip.podY[0] + h + 240.0)) << c.what;
+    }
   }
   gShadowPainters = ShadowPainters{};
 }

@@ -71,8 +71,12 @@ TEST_F(Stage01CastTest, LaunchClampOpensAtEightyAndTheScrollLeapsAtLaunchCount64
   for (int f = 1; f <= 200 && leapt < 0; ++f) {
     step(p);
     if (opened < 0 && clamp.burst == 1) opened = p.age - 1;
-    if (p.aux32[1] < 4) EXPECT_EQ(gShip.jetFrame, -1) << "no flame before the launch";
-    if (p.aux32[1] >= 4 && p.aux32[1] < 16) EXPECT_EQ(gShip.jetMin, 10);
+    if (p.aux32[1] < 4) {
+      EXPECT_EQ(gShip.jetFrame, -1) << "no flame before the launch";
+    }
+    if (p.aux32[1] >= 4 && p.aux32[1] < 16) {
+      EXPECT_EQ(gShip.jetMin, 10);
+    }
     if (gScroll.targetSpeed == -16) leapt = p.aux32[1];
   }
   EXPECT_EQ(opened, 80);
@@ -112,7 +116,9 @@ TEST_F(Stage01CastTest, PlatformReleasesTheLoopOnlyOnceTheViewLiesInsideLoopZero
     EXPECT_EQ(gGame.sceneMode, c.shipFree ? 0 : 1) << c.scrollX;
     EXPECT_EQ(gStageMap.loopState[0], c.released ? 1 : 0) << c.scrollX;
     EXPECT_EQ(p.state, c.released ? kEnemyFree : kEnemyActive) << c.scrollX;
-    if (c.released) EXPECT_DOUBLE_EQ(gScroll.targetSpeed, -1);
+    if (c.released) {
+      EXPECT_DOUBLE_EQ(gScroll.targetSpeed, -1);
+    }
     if (!c.released && c.shipFree) {
       // Once the view comes inside the loop, it lets go.
       gScroll.x = -400;
