@@ -63,8 +63,8 @@ void scrollStep();
 // True while the scroll was inside a looping section on the last step.
 bool scrollInLoop();
 
-// Scroll, restart point, loops, scenery switches and draw order (not the
-// grids: they change only at load).
+// Scroll, restart point, loops, scenery switches, draw order and the code
+// grid (the other grids change only at load).
 void digestWorld(Digest& d);
 
 }  // namespace qx

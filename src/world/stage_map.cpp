@@ -208,6 +208,9 @@ void digestStageMap(Digest& d) {
   }
   d.value(m.activeLoop);
   d.value(m.code81Count);
+  // The code grid changes in play (the stage-1 hangar makes its block solid
+  // and clears it again), so it belongs to the simulated state.
+  d.bytes(m.codeLayer, sizeof m.codeLayer);
 }
 
 }  // namespace qx
