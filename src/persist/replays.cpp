@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "persist/replay_check.hpp"
 #include "platform/paths.hpp"
 #include "shell/game_state.hpp"
 #include "shell/input.hpp"
@@ -61,7 +62,8 @@ void saveReplay() {
   char name[48];
   if (!replayFileName(name, sizeof name)) return;
   const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
-  writeFileAtomic(userPath(std::string("replay/") + name), bytes);
+  const std::string path = userPath(std::string("replay/") + name);
+  if (writeFileAtomic(path, bytes)) writeReplayCheck(replayCheckPath(path), gReplayCheck);
 }
 
 bool isReplayName(const char* name) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "persist/options.hpp"
+#include "persist/replay_check.hpp"
 #include "platform/platform.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
@@ -123,10 +124,46 @@ uint8_t currentInputBits() {
   return b;
 }
 
+void applyInputBits(uint8_t b) {
+  struct Bit {
+    uint8_t mask;
+    int32_t index;
+  } bits[6] = {{kInLeft, logicalPadIndex(kDirLeft)},   {kInUp, logicalPadIndex(kDirUp)},
+               {kInRight, logicalPadIndex(kDirRight)}, {kInDown, logicalPadIndex(kDirDown)},
+               {kInShot, gPadConfig.shot},            {kInBomb, gPadConfig.bomb}};
+  for (const Bit& bit : bits)
+    if (int32_t* p = padSlot(bit.index)) countHeld(*p, (b & bit.mask) != 0);
+}
+
 void startRecording() {
   std::memset(gReplayStream, 0, sizeof gReplayStream);
   gReplayStream[0] = static_cast<uint8_t>(gGame.difficulty);
   gGame.replayPos = 1;
+  startReplayCheck();
+}
+
+void recordPlayedInput() {
+  const int32_t pos = gGame.replayPos;
+  if (pos < 1 || pos >= kReplayStreamSize) return;
+  const uint8_t b = currentInputBits();
+  gReplayStream[pos] = b;
+  // Before the first element playback counts on from whatever it started
+  // with, which no recording can know.
+  if (pos == 1) return;
+  const uint8_t before = gReplayStream[pos - 1];
+  const struct {
+    uint8_t mask;
+    int32_t index;
+  } bits[6] = {{kInLeft, logicalPadIndex(kDirLeft)},   {kInUp, logicalPadIndex(kDirUp)},
+               {kInRight, logicalPadIndex(kDirRight)}, {kInDown, logicalPadIndex(kDirDown)},
+               {kInShot, gPadConfig.shot},            {kInBomb, gPadConfig.bomb}};
+  for (const auto& bit : bits) {
+    int32_t* p = padSlot(bit.index);
+    if (p == nullptr || (b & bit.mask) == 0) continue;
+    // Playback sees a press where the stream has one; frames in the pause
+    // menu, or a second device taking over, must not make another.
+    *p = (before & bit.mask) ? std::max(*p, 2) : 1;
+  }
 }
 
 void sampleInput(bool inGame, bool withDirectionKeys) {
@@ -135,15 +172,7 @@ void sampleInput(bool inGame, bool withDirectionKeys) {
   if (live && isPlayback()) {
     // Past the end of the stream a replay reads no input.
     const int32_t pos = gGame.replayPos;
-    const uint8_t b = (pos >= 0 && pos < kReplayStreamSize) ? gReplayStream[pos] : 0;
-    struct Bit {
-      uint8_t mask;
-      int32_t index;
-    } bits[6] = {{kInLeft, logicalPadIndex(kDirLeft)},   {kInUp, logicalPadIndex(kDirUp)},
-                 {kInRight, logicalPadIndex(kDirRight)}, {kInDown, logicalPadIndex(kDirDown)},
-                 {kInShot, gPadConfig.shot},            {kInBomb, gPadConfig.bomb}};
-    for (const Bit& bit : bits)
-      if (int32_t* p = padSlot(bit.index)) countHeld(*p, (b & bit.mask) != 0);
+    applyInputBits((pos >= 0 && pos < kReplayStreamSize) ? gReplayStream[pos] : 0);
     return;
   }
 

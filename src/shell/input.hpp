@@ -46,11 +46,18 @@ int32_t padHeld(int index);
 // The pad counter index behind a logical direction under the control mode.
 int logicalPadIndex(int direction);
 uint8_t currentInputBits();
+// The pad counters behind the six input bits, counted from one stream byte
+// the way playback rebuilds them.
+void applyInputBits(uint8_t bits);
 int menuCursor(int cursor, int count, int first);
 int captureKey();
 bool confirmPressed();
 // Clears the stream and starts a new recording at element 1.
 void startRecording();
+// Recorded play, once a frame is sure to run unpaused: the stream takes this
+// frame's input, and the counters behind it read as playback will rebuild
+// them from the stream, whatever happened in the pause menu between.
+void recordPlayedInput();
 
 // Key-name table: label of a scan code, or nullptr.
 const char* keyName(int code);
