@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
     start.playMode = qx::kPlayReplay;
     start.difficulty = static_cast<int16_t>(qx::gReplayStream[0]);
     start.stage = check.stage;
-    if (args.frames < 0) args.frames = static_cast<long long>(check.count) * qx::kCheckEvery;
+    if (args.frames < 0)
+      args.frames = check.endFrame > 0 ? check.endFrame + 1 : static_cast<long long>(check.count) * qx::kCheckEvery;
   }
 
   if (!args.contentDir.empty()) qx::setContentDir(args.contentDir);
@@ -224,6 +225,11 @@ int main(int argc, char** argv) {
     checkDigest(frame, lastDigest);
     if (firstMismatch >= 0) kit.windowClosed = true;
     if (qx::gGame.leaveStage) endReason = qx::gGame.endReason;
+    // The frame that clears the last stage of the run ends it once this
+    // hook returns.
+    const bool clearing = qx::gGame.stageEndSeq >= 1000 && qx::gShip.deathTimer == 0 &&
+                          qx::gGame.stageEndCounter + 1 >= 100000;
+    if (clearing && (qx::gGame.stage >= 2 || qx::gGame.practice)) endReason = qx::kEndRunComplete;
     // The run is over: the end screens wait for a player, so stop here.
     if (endReason == qx::kEndGameOver || endReason == qx::kEndRunComplete) kit.windowClosed = true;
     if (frame >= limit) {
@@ -244,6 +250,7 @@ int main(int argc, char** argv) {
   if (!args.saveReplay.empty()) {
     std::string bytes(reinterpret_cast<const char*>(qx::gReplayStream), sizeof qx::gReplayStream);
     if (!qx::writeFileAtomic(args.saveReplay, bytes)) return fail("cannot write " + args.saveReplay);
+    qx::gReplayCheck.endFrame = limitReached ? 0 : static_cast<int32_t>(frame);
     if (start.playMode == qx::kPlayNormal &&
         !qx::writeReplayCheck(qx::replayCheckPath(args.saveReplay), qx::gReplayCheck))
       return fail("cannot write " + qx::replayCheckPath(args.saveReplay));
@@ -265,6 +272,12 @@ int main(int argc, char** argv) {
     if (firstMismatch < 0 && frame < last) firstMismatch = (frame / qx::kCheckEvery + 1) * qx::kCheckEvery;
     if (firstMismatch >= 0) {
       std::printf("verify: differs from its recording at frame %lld\n", firstMismatch);
+      return 1;
+    }
+    const bool ended = endReason == qx::kEndGameOver || endReason == qx::kEndRunComplete;
+    if (check.endFrame > 0 && (!ended || frame != check.endFrame)) {
+      std::printf("verify: the recording ended at frame %d, the replay %s %lld\n", check.endFrame,
+                  ended ? "ends at frame" : "runs on past frame", frame);
       return 1;
     }
     std::printf("verify: matches its recording (%d checks over %lld frames)\n", check.count, last);

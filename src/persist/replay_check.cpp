@@ -33,6 +33,7 @@ bool parseNumber(const std::string& text, int base, uint64_t* out) {
 void startReplayCheck() {
   gReplayCheck.stage = gGame.stage;
   gReplayCheck.count = 0;
+  gReplayCheck.endFrame = 0;
 }
 
 void noteReplayCheck() {
@@ -61,6 +62,10 @@ bool writeReplayCheck(const std::string& path, const ReplayCheck& check) {
     std::snprintf(line, sizeof line, "%d %016" PRIx64 "\n", (i + 1) * kCheckEvery, check.digest[i]);
     text += line;
   }
+  if (check.endFrame > 0) {
+    std::snprintf(line, sizeof line, "end %d\n", check.endFrame);
+    text += line;
+  }
   return writeFileAtomic(path, text);
 }
 
@@ -81,10 +86,21 @@ bool readReplayCheck(const std::string& path, ReplayCheck* out) {
   if (word != "every" || !parseNumber(value, 10, &every) || every != kCheckEvery) return false;
   ReplayCheck check;
   check.stage = static_cast<int16_t>(stage);
+  bool ended = false;
   while (std::getline(in, line)) {
+    if (ended) return false;
     std::string frameText, digestText, rest;
     std::istringstream fields(line);
     fields >> frameText >> digestText >> rest;
+    if (frameText == "end") {
+      uint64_t end = 0;
+      if (!rest.empty() || !parseNumber(digestText, 10, &end) || end == 0 ||
+          end < static_cast<uint64_t>(check.count) * kCheckEvery || end >= kReplayStreamSize)
+        return false;
+      check.endFrame = static_cast<int32_t>(end);
+      ended = true;
+      continue;
+    }
     uint64_t frame = 0, digest = 0;
     if (!rest.empty() || digestText.size() != 16 || !parseNumber(frameText, 10, &frame) ||
         !parseNumber(digestText, 16, &digest))

@@ -17,6 +17,7 @@ constexpr int32_t kCheckEntries = kReplayStreamSize / kCheckEvery;
 struct ReplayCheck {
   int16_t stage = 1;   // where the recorded run began
   int32_t count = 0;   // digests taken: after frames 300, 600, ...
+  int32_t endFrame = 0;  // the frame on which the run ended; 0 when it did not
   uint64_t digest[kCheckEntries] = {};
 };
 extern ReplayCheck gReplayCheck;

@@ -63,6 +63,8 @@ void saveReplay() {
   if (!replayFileName(name, sizeof name)) return;
   const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
   const std::string path = userPath(std::string("replay/") + name);
+  // Replays are saved from the end screens, when the run has just ended.
+  gReplayCheck.endFrame = gGame.replayPos - 1;
   if (writeFileAtomic(path, bytes)) writeReplayCheck(replayCheckPath(path), gReplayCheck);
 }
 

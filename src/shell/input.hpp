@@ -38,7 +38,27 @@ extern PadConfig gPadConfig;
 // Element 0 is the difficulty, then one InputBits per played frame.
 extern uint8_t gReplayStream[kReplayStreamSize];
 
+// Presses a screen has acted on. A taken key or pad counter reads 0 to every
+// screen until it is let go, so an outer screen never acts on a press an
+// inner one has used (Escape that closed a list must not also close the
+// title; the reset key that cancelled a list must not also end the run).
+struct TakenPresses {
+  uint8_t key[256] = {};
+  uint8_t pad[16] = {};
+};
+extern TakenPresses gTaken;
+
+// Clears the counters and forgets what was taken: after a restart a key
+// still held reads as a fresh press.
 void clearHeldCounters();
+void takeKey(int code);
+void takePadCounter(int index);
+// The confirm input (the shot button or Return pressed this frame): true,
+// and taken, when it was given.
+bool takeConfirm();
+// A list's cancel input (Escape, the reset key or the bomb button pressed
+// this frame): true, and taken, when it was given.
+bool takeCancel();
 void sampleInput(bool inGame, bool withDirectionKeys);
 bool isPlayback();
 int32_t logicalHeld(int direction);

@@ -51,6 +51,7 @@ const Region kRecords[] = {
     region(gRandomState),
     region(KeyHeld),
     region(PadHeld),
+    region(gTaken),
     region(gShots),
     region(gBullets),
     region(gMissiles),
