@@ -18,6 +18,7 @@
 #include "shell/input.hpp"
 #include "shell/input_script.hpp"
 #include "shell/main_loop.hpp"
+#include "world/stage_map.hpp"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Args {
   std::string contentDir;
   int difficulty = 1;
   int stage = 1;
+  int restartPoint = 0;
   long long frames = -1;
   long long every = 0;
   std::set<long long> digestAt;
@@ -83,6 +85,8 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
       a->difficulty = static_cast<int>(n);
     } else if (opt == "--stage" && parseCount(v, &n) && n >= 1 && n <= 99) {
       a->stage = static_cast<int>(n);
+    } else if (opt == "--from-restart" && parseCount(v, &n) && n >= 1 && n <= 8) {
+      a->restartPoint = static_cast<int>(n);
     } else if (opt == "--frames" && parseCount(v, &n)) {
       a->frames = n;
     } else if (opt == "--digest-every" && parseCount(v, &n)) {
@@ -111,6 +115,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
     *error = "give one of --script, --replay, --verify and --pilot";
     return false;
   }
+  if ((!a->replay.empty() || !a->verify.empty()) && a->restartPoint > 0) {
+    *error = "a replay always starts at the beginning of its stage";
+    return false;
+  }
   return true;
 }
 
@@ -131,7 +139,7 @@ int main(int argc, char** argv) {
     if (error == "usage") {
       std::printf(
           "usage: quillex-sim [--script FILE | --replay FILE | --pilot | --verify FILE]\n"
-          "                   [--difficulty 0..3] [--stage N]\n"
+          "                   [--difficulty 0..3] [--stage N] [--from-restart 1..8]\n"
           "                   [--frames N] [--digest-at N,N,..] [--digest-every N]\n"
           "                   [--save-replay FILE] [--content DIR] [--user-dir DIR]\n");
       return 0;
@@ -143,6 +151,7 @@ int main(int argc, char** argv) {
   qx::RunStart start;
   start.difficulty = static_cast<int16_t>(args.difficulty);
   start.stage = static_cast<int16_t>(args.stage);
+  start.restartPoint = static_cast<int16_t>(args.restartPoint);
   if (!args.script.empty()) {
     std::string text;
     if (!qx::readWholeFile(args.script, &text)) return fail("cannot read script " + args.script);
@@ -215,10 +224,17 @@ int main(int argc, char** argv) {
   uint64_t lastDigest = qx::digestSimulation();
   if (limitReached) kit.windowClosed = true;
   applyInput(0);
+  bool missingRestart = false;
   qx::setFrameObserver([&]() {
     if (limitReached) return;
     ++frame;
     lastStage = qx::gGame.stage;
+    if (frame == 1 && args.restartPoint > 0 && qx::gStageMap.checkpointX[args.restartPoint] < 0) {
+      missingRestart = true;
+      limitReached = true;
+      kit.windowClosed = true;
+      return;
+    }
     lastDigest = qx::digestSimulation();
     if (args.digestAt.count(frame) || (args.every > 0 && frame % args.every == 0))
       std::printf("frame %lld digest %016llx\n", frame, static_cast<unsigned long long>(lastDigest));
@@ -245,6 +261,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(tempUser, ec);
   }
   if (rc != 0) return fail("the platform did not start");
+  if (missingRestart)
+    return fail("stage " + std::to_string(args.stage) + " has no restart point " + std::to_string(args.restartPoint));
   if (frame == 0 && !limitReached) return fail("stage 1 did not load (map missing under " + qx::contentDir() + ")");
 
   if (!args.saveReplay.empty()) {

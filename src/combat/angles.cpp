@@ -15,13 +15,6 @@ constexpr double kRadiansToSteps = 512 / kGamePi;
 constexpr double kDrawRadiansPerStep = 0.006135;
 constexpr double kFullTurn = 1024.0;
 
-// Double to int32 toward zero, as the x86 conversion does it: NaN and values
-// out of range give INT32_MIN instead of undefined behaviour.
-int32_t truncToInt32(double v) {
-  if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
-
 int16_t low16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
 
 // Repeated adding or subtracting of a full turn. fmod first keeps huge or
@@ -71,7 +64,14 @@ int16_t normaliseAngle(int16_t v) {
   return static_cast<int16_t>(r);
 }
 
-int16_t angleIndexOf(double angle) { return normaliseAngle(low16(truncToInt32(angle))); }
+int32_t truncInt(double v) {
+  if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
+int16_t truncLow16(double v) { return low16(truncInt(v)); }
+
+int16_t angleIndexOf(double angle) { return normaliseAngle(truncLow16(angle)); }
 
 int16_t angleDelta(int16_t a, int16_t b) {
   const int32_t d = static_cast<int32_t>(normaliseAngle(a)) - normaliseAngle(b);
@@ -95,7 +95,7 @@ int16_t directionTo(double x1, double y1, double x2, double y2) {
   double dx = x2 - x1;
   if (dx == 0.0) dx = 0.0001;
   const double dy = y2 - y1;
-  int32_t r = low16(truncToInt32(std::atan(dy / dx) * kRadiansToSteps));
+  int32_t r = low16(truncInt(std::atan(dy / dx) * kRadiansToSteps));
   if (dx < 0.0) {
     r += 512;
   } else if (dx > 0.0 && dy < 0.0) {
@@ -215,9 +215,9 @@ int32_t approachInt(int32_t current, int32_t step, int32_t target) {
 
 bool isOffScreen(int16_t margin, double x, double y) {
   if (gGame.stageFrame < 128) return true;
-  const int32_t sx = truncToInt32(x + 320 + gGame.shakeX);
+  const int32_t sx = truncInt(x + 320 + gGame.shakeX);
   if (margin > sx || sx > 640 - margin) return true;
-  const int32_t sy = truncToInt32(y + 560 + gGame.viewY + gGame.shakeY);
+  const int32_t sy = truncInt(y + 560 + gGame.viewY + gGame.shakeY);
   if (margin > sy || sy > 480 - margin) return true;
   return false;
 }
@@ -235,10 +235,10 @@ bool isFireBlocked(double x, double y) {
 bool isOutside(double x, double y, double marginX, double marginY) {
   if (marginY < 0.0) marginY = marginX;
   if (marginX < 0.0) return false;
-  const int32_t sx = truncToInt32(x + 320 + gGame.shakeX);
+  const int32_t sx = truncInt(x + 320 + gGame.shakeX);
   if (sx < -marginX || sx > 640 + marginX) return true;
   if (marginY >= 0.0) {
-    const int32_t sy = truncToInt32(y + 560 + gGame.viewY + gGame.shakeY);
+    const int32_t sy = truncInt(y + 560 + gGame.viewY + gGame.shakeY);
     if (sy < -marginY || sy > 480 + marginY) return true;
   }
   return false;

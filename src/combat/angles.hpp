@@ -11,6 +11,14 @@ constexpr double kGamePi = 3.1415926535898;
 extern double SineTable[1024];
 extern double CosineTable[1024];
 
+// Double to int32 toward zero, as the x86 conversion does it: NaN and
+// values out of range give INT32_MIN instead of undefined behaviour. The
+// one truncation of the game; drawing and simulation share it.
+int32_t truncInt(double v);
+// The low 16 bits of truncInt, signed: an angle held in a double before
+// it is normalised.
+int16_t truncLow16(double v);
+
 void buildTrigTables();
 int16_t normaliseAngle(int16_t v);
 // Heading held in a double converted to a table index.

@@ -360,6 +360,10 @@ void stepBeam(BulletRecord& b) {
   if (b.frame % 2 == 0) b.age = static_cast<int16_t>((b.age + 1) % 4);
 }
 
+// Segments are drawn at the head's width; the ratio is kept whole, not
+// rounded to a whole percent.
+double segmentScale(const BulletRecord& head) { return head.beamWidth * 99.0 / 48.0; }
+
 void followHead(BulletRecord& b) {
   const BulletRecord* head = b.follow;
   b.length += kBeamGrowth;
@@ -369,7 +373,7 @@ void followHead(BulletRecord& b) {
   }
   b.blendAlpha = head->blendAlpha;
   b.drawHeading = head->drawHeading;
-  b.scale = head->beamWidth * 99 / 48;
+  b.scale = segmentScale(*head);
   b.x = polarX(head->originX, b.length, 0.0, b.drawHeading);
   b.y = polarY(head->originY, b.length, 0.0, b.drawHeading);
 }
@@ -384,7 +388,7 @@ void stepSegment(BulletRecord& b) {
     b.blendMode = 1;
     b.c = b.anim;  // first cell of the segment's four
     b.anim = b.c + nextRandom() % kSegmentCellSpan;
-    if (b.follow != nullptr) b.scale = b.follow->beamWidth * 99 / 48;
+    if (b.follow != nullptr) b.scale = segmentScale(*b.follow);
     b.drawSize = static_cast<int16_t>(truncInt(48.0 * b.scale / 100.0));
     return;
   }

@@ -74,16 +74,22 @@ template <typename Record>
 void damageEnemy(Record& e, int32_t damage);
 
 // ---------------------------------------------------------------------------
-// Player shots against one object. Target is a small adapter that tells the
-// walk about the thing being hit:
-//   int32_t hitPoints() const
-//   bool circleShape(HitShape* out) const         own circles for circle shots
-//   int beamShapeCount() const                    own circles first, then hit areas
-//   bool beamShape(int i, HitShape* out, int16_t* lockType, int16_t* lockIndex) const
+// Player shots against one object: the one walk that enemies, their parts
+// and enemy missiles all run. A stopping shot (one that vanishes on hits)
+// leaves a hit spark by the target's rule:
+enum class SparkRule : uint8_t {
+  EveryStoppingHit,  // whatever the hit did to the target (enemies, missiles)
+  WhenTargetSurvives,  // only when the target survives or is immune (parts)
+};
+// Target is a small adapter that tells the walk about the thing being hit:
+//   int shapeCount() const                        hit shapes, tested in order
+//   bool shape(int i, HitShape* out, int16_t* lockType, int16_t* lockIndex) const
+//                                                 false: shape i takes no part now
 //   bool offerPoint(double* x, double* y) const   on screen with hp left
 //   void takeDamage(int32_t damage)
+// The first contact over the shapes counts; its hp decides the outcome.
 template <typename Target>
-void shotsAgainst(Target& target);
+void shotsAgainst(Target& target, SparkRule spark);
 
 // The ship's hit circle against an object; true (and the ship lost) on
 // contact with a living ship. The caller applies the ram damage or its own
@@ -112,25 +118,38 @@ void damageEnemy(Record& e, int32_t damage) {
   }
 }
 
-// One beam shot against the target: the first contact over all shapes wins;
-// a kill lets the beam run on, anything else cuts it.
+// The first shape the test touches, in the target's order; kNoContact
+// when none. The lock pair of that shape comes back with it.
+template <typename Target, typename Test>
+int32_t firstContact(const Target& target, Test&& test, int16_t* lockType, int16_t* lockIndex) {
+  const int shapes = target.shapeCount();
+  for (int i = 0; i < shapes; ++i) {
+    HitShape shape;
+    int16_t type = -1, index = -1;
+    if (!target.shape(i, &shape, &type, &index)) continue;
+    const int32_t r = test(shape, type, index);
+    if (r == kNoContact) continue;
+    *lockType = type;
+    *lockIndex = index;
+    return r;
+  }
+  return kNoContact;
+}
+
+// One beam shot against the target: a kill lets the beam run on, anything
+// else cuts it.
 template <typename Target>
 void beamAgainst(Target& target, int s) {
   PlayerShotPool& p = gShots;
   double tx = p.tipX[s], ty = p.tipY[s];
-  int32_t r = kNoContact;
   int16_t hitType = -1, hitIndex = -1;
-  const int shapes = target.beamShapeCount();
-  for (int i = 0; i < shapes && r == kNoContact; ++i) {
-    HitShape shape;
-    int16_t lockType = -1, lockIndex = -1;
-    if (!target.beamShape(i, &shape, &lockType, &lockIndex)) continue;
-    const bool locked =
-        p.kind[s] == kShotLaser && p.lockType[s] == lockType && p.lockIndex[s] == lockIndex;
-    r = beamHitsObject(p.circleRadius[s][0], shape, &tx, &ty, p.x[s], p.y[s], locked);
-    hitType = lockType;
-    hitIndex = lockIndex;
-  }
+  const int32_t r = firstContact(
+      target,
+      [&](const HitShape& shape, int16_t type, int16_t index) {
+        const bool locked = p.kind[s] == kShotLaser && p.lockType[s] == type && p.lockIndex[s] == index;
+        return beamHitsObject(p.circleRadius[s][0], shape, &tx, &ty, p.x[s], p.y[s], locked);
+      },
+      &hitType, &hitIndex);
   if (r < kImmuneContact || p.testCircles[s] != 1) return;
   const int32_t damage = p.damage[s];
   target.takeDamage(damage);
@@ -147,19 +166,20 @@ void beamAgainst(Target& target, int s) {
 }
 
 template <typename Target>
-void circlesAgainst(Target& target, int s) {
+void circlesAgainst(Target& target, int s, SparkRule spark) {
   PlayerShotPool& p = gShots;
-  HitShape shape;
-  const bool shapeLive = target.circleShape(&shape);
   const bool stopping = p.removeOffscreen[s] == 1;
   int32_t r = kNoContact;
   bool touched = false;
   for (int j = 0; j < kShotCircles; ++j) {
     const int16_t radius = p.circleRadius[s][j];
     if (radius == 0) break;
-    const double cx = polarX(p.x[s], p.circleForward[s][j], p.circleSide[s][j], p.heading[s]);
-    const double cy = polarY(p.y[s], p.circleForward[s][j], p.circleSide[s][j], p.heading[s]);
-    const int32_t hit = shapeLive ? circleHitsObject(radius, shape, cx, cy) : kNoContact;
+    double cx = 0.0, cy = 0.0;
+    shotCircleCentre(s, j, &cx, &cy);
+    int16_t type = -1, index = -1;
+    const int32_t hit = firstContact(
+        target, [&](const HitShape& shape, int16_t, int16_t) { return circleHitsObject(radius, shape, cx, cy); },
+        &type, &index);
     if (hit != kNoContact && !touched) {
       touched = true;
       r = hit;
@@ -171,21 +191,22 @@ void circlesAgainst(Target& target, int s) {
   if (!touched) return;
   const int32_t damage = p.damage[s];
   if (stopping) {
-    if (r == kImmuneContact || damage < r) p.state[s] = kShotEnding;
-    spawnHitSpark(s, r < 0);
+    const bool stops = r == kImmuneContact || damage < r;
+    if (stops) p.state[s] = kShotEnding;
+    if (stops || spark == SparkRule::EveryStoppingHit) spawnHitSpark(s, r < 0);
   }
   target.takeDamage(damage);
 }
 
 template <typename Target>
-void shotsAgainst(Target& target) {
+void shotsAgainst(Target& target, SparkRule spark) {
   PlayerShotPool& p = gShots;
   for (int s = 0; s < kShotSlots; ++s) {
     if (p.state[s] != kShotActive) continue;
     if (p.isBeam[s] == 1) {
       beamAgainst(target, s);
     } else if (p.testCircles[s] == 1) {
-      circlesAgainst(target, s);
+      circlesAgainst(target, s, spark);
     }
   }
 }

@@ -229,7 +229,8 @@ void drawItem(int slot) {
   if (it.state != 2 || it.kind < 0 || it.kind >= kItemKinds) return;
   if (isOutside(it.x, it.y, it.margin, it.margin)) return;
   const Handle h = gImages.item[it.kind][(gGame.stageFrame / 4) % 4];
-  const RecordStyle style{it.alpha < 255 ? kRecordAlpha : kRecordNormal, it.alpha, 255};
+  // A fading item darkens: its alpha is a drawing brightness, not an opacity.
+  const RecordStyle style{kRecordNormal, 255, it.alpha};
   beginRecordStyle(style);
   drawCentredPlain(it.x, it.y, h);
   endRecordStyle(style);

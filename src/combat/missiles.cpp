@@ -152,13 +152,8 @@ HitShape shapeOf(const MissileRecord& m) {
 // What the player's shots see of a missile.
 struct MissileTarget {
   MissileRecord& m;
-  int32_t hitPoints() const { return m.hp; }
-  bool circleShape(HitShape* out) const {
-    *out = shapeOf(m);
-    return true;
-  }
-  int beamShapeCount() const { return 1; }
-  bool beamShape(int, HitShape* out, int16_t* lockType, int16_t* lockIndex) const {
+  int shapeCount() const { return 1; }
+  bool shape(int, HitShape* out, int16_t* lockType, int16_t* lockIndex) const {
     *out = shapeOf(m);
     *lockType = 2;
     *lockIndex = m.slot;
@@ -203,7 +198,7 @@ void spawnMissile(int32_t kind, double x, double y, double angle) {
     m.state = kMissileEntering;
     m.x = x;
     m.y = y;
-    const int16_t a = static_cast<int16_t>(static_cast<uint16_t>(truncInt(angle)));
+    const int16_t a = truncLow16(angle);
     m.heading = a < 0 ? directionTo(x, y, shipCentreX(), shipCentreY()) : a % 1024;
     m.margin = -1.0;
     m.fieldMargin = kFieldMargin;
@@ -241,7 +236,7 @@ void updateMissiles() {
         freeMissile(m);
       } else if (m.state == kMissileActive && (m.hitMode == 2 || m.hitMode == 3)) {
         MissileTarget target{m};
-        shotsAgainst(target);
+        shotsAgainst(target, SparkRule::EveryStoppingHit);
       }
     }
     if (m.state == kMissileRemoved) freeMissile(m);

@@ -41,6 +41,11 @@ struct PlayerShip {
   int16_t bonusSmallCount = 0, bonusLargeCount = 0;
   double podX[2] = {0.0, 0.0}, podY[2] = {0.0, 0.0};
   int16_t podFlash[2] = {0, 0};
+  // The ship's silhouette in the high shadow pass: drawn this far toward -x
+  // and +y, at this scale. Stage load sets 64 and 0.6; scripted scenes move
+  // it (a landing ship's shadow closes in).
+  int16_t shadowOffset = 64;
+  double shadowScale = 0.6;
 
   // Firing state of the weapons.
   int16_t shotHold = 0;

@@ -1,5 +1,7 @@
 #include "combat/score.hpp"
 
+#include <cstdint>
+
 #include "combat/player_ship.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
@@ -19,7 +21,10 @@ int32_t difficultySlot() {
 
 void addScore(int32_t points, bool allowExtend) {
   GameState& g = gGame;
-  g.extendCounter += points;
+  // Held in 64 bits while it is summed: a counter read from outside can sit
+  // anywhere in its width.
+  const int64_t counter = static_cast<int64_t>(g.extendCounter) + points;
+  g.extendCounter = counter > INT32_MAX ? INT32_MAX : (counter < INT32_MIN ? INT32_MIN : static_cast<int32_t>(counter));
   if (g.extendCounter >= kExtendEvery) {
     g.extendCounter -= kExtendEvery;
     if (allowExtend) {

@@ -15,6 +15,9 @@ constexpr double kShipHomeX = -160.0, kShipHomeY = 0.0;
 
 // Pods, engine flame and ship.
 void drawShip();
+// The ship's and pods' silhouette for the high shadow pass, at the ship's
+// shadow offset and scale; the pass sets black and the blend.
+void drawShipShadow();
 // Pods, movement, dying sequence, view pan, then the weapons.
 void updateShip();
 // Roll, engine flame and flame strength (after the stage step).

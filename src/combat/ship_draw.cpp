@@ -5,7 +5,9 @@
 #include "platform/platform.hpp"
 #include "shell/asset_tables.hpp"
 #include "shell/game_state.hpp"
+#include "world/backgrounds.hpp"
 #include "world/render.hpp"
+#include "world/scroll.hpp"
 
 namespace qx {
 
@@ -25,19 +27,37 @@ constexpr int16_t kPodFlashFade = 5;
 constexpr int16_t kWreckFrames = 64;
 constexpr int16_t kStageWithoutPods = 11;
 
+// The picture of pod i, or 0 when the pod is not shown: off, on the stage
+// without pods, or resting inside the hull.
+Handle podImage(int i) {
+  const PlayerShip& s = gShip;
+  if (gGame.stage == kStageWithoutPods || s.weaponLevel[i] == 0) return 0;
+  const double restX = shipCentreX() - 8.0, restY = shipCentreY();
+  if (std::fabs(s.podX[i] - restX) < kPodHiddenWithin && std::fabs(s.podY[i] - restY) < kPodHiddenWithin)
+    return 0;
+  const int kind = s.weaponKind[i];
+  if (kind < 0 || kind > 2) return 0;
+  return gImages.pod[kind][(gGame.stageFrame / 3) % 4];
+}
+
+int hullCell() {
+  int cell = gShip.roll / 5;
+  if (cell < 0) cell = 0;
+  if (cell > 8) cell = 8;
+  return cell;
+}
+
+// Hidden, or blinking on an odd frame.
+bool shipHidden() {
+  const PlayerShip& s = gShip;
+  return gGame.sceneMode == 2 || (s.invincibleTimer > 0 && s.invincibleTimer % 2 == 1);
+}
+
 void drawPods() {
   PlayerShip& s = gShip;
-  if (gGame.stage == kStageWithoutPods) return;
-  const double restX = shipCentreX() - 8.0, restY = shipCentreY();
-  const int cell = (gGame.stageFrame / 3) % 4;
   for (int i = 0; i < 2; ++i) {
-    if (s.weaponLevel[i] == 0) continue;
-    // A pod resting inside the hull is not shown.
-    if (std::fabs(s.podX[i] - restX) < kPodHiddenWithin && std::fabs(s.podY[i] - restY) < kPodHiddenWithin)
-      continue;
-    const int kind = s.weaponKind[i];
-    if (kind < 0 || kind > 2) continue;
-    const Handle h = gImages.pod[kind][cell];
+    const Handle h = podImage(i);
+    if (h == 0) continue;
     const bool mirrored = i == 1;
     drawCentred(s.podX[i], s.podY[i], h, 1.0, kPodTurn, mirrored);
     if (s.podFlash[i] <= 0) continue;
@@ -53,22 +73,33 @@ void drawPods() {
 
 void drawShip() {
   const PlayerShip& s = gShip;
-  if (gGame.sceneMode == 2) return;
-  if (s.invincibleTimer > 0 && s.invincibleTimer % 2 == 1) return;
+  if (shipHidden()) return;
   drawPods();
   if (s.deathFrames >= kWreckFrames) return;
-  int hullCell = s.roll / 5;
-  if (hullCell < 0) hullCell = 0;
-  if (hullCell > 8) hullCell = 8;
+  const int cell = hullCell();
   if (s.jetFrame >= 0 && s.jetFrame < 12) {
-    const FlameOffset& f = kFlameOffset[hullCell];
+    const FlameOffset& f = kFlameOffset[cell];
     const Handle flame = gImages.shipFlame[s.jetFrame];
     platform().setBlend(Blend::Add, s.jetAlpha);
     drawCentredPlain(s.x - f.behind, s.y - f.halfGap, flame);
     drawCentredPlain(s.x - f.behind, s.y + f.halfGap, flame);
     platform().setBlend(Blend::None, 255);
   }
-  drawCentredPlain(s.x, s.y, gImages.ship[hullCell]);
+  drawCentredPlain(s.x, s.y, gImages.ship[cell]);
+}
+
+void drawShipShadow() {
+  const PlayerShip& s = gShip;
+  if (shipHidden() || s.deathFrames >= kWreckFrames || s.shadowOffset < 0) return;
+  const double h = s.shadowOffset;
+  // A high flyer's shadow fades with the map's high-shadow switch.
+  platform().setBlend(Blend::Alpha, gShadows.highAlpha);
+  for (int i = 0; i < 2; ++i) {
+    const Handle pod = podImage(i);
+    if (pod != 0) drawCentred(s.podX[i] - h, s.podY[i] + h, pod, s.shadowScale, kPodTurn, i == 1);
+  }
+  drawCentred(s.x - h, s.y + h, gImages.ship[hullCell()], s.shadowScale, 0);
+  platform().setBlend(Blend::Alpha, kShadowStrength);
 }
 
 }  // namespace qx

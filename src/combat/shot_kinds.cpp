@@ -139,7 +139,6 @@ void stepSmokeShot(int s) {
     p.state[s] = kShotActive;
     p.scale[s] = 100 + 50 * p.variant[s];
     p.testCircles[s] = 0;
-    p.anim[s] = 0;
   }
   if (p.state[s] != kShotActive) {
     freeShot(s);

@@ -89,56 +89,27 @@ bool offersTarget(const EnemyPartRecord& p) {
   return p.ownDamage >= 1 || (p.parent && p.parent->hp > 0);
 }
 
-void beamAgainstPart(EnemyPartRecord& p, int s) {
-  PlayerShotPool& sp = gShots;
-  double tx = sp.tipX[s], ty = sp.tipY[s];
-  HitShape shape;
-  partHitShape(p, p.hp, shape);
-  const bool locked = sp.kind[s] == kShotLaser && sp.lockType[s] == 1 && sp.lockIndex[s] == p.slot;
-  const int32_t r = beamHitsObject(sp.circleRadius[s][0], shape, &tx, &ty, sp.x[s], sp.y[s], locked);
-  if (r < kImmuneContact) return;
-  const int32_t damage = sp.damage[s];
-  if (p.hp >= 0) damagePart(p, damage);
-  if (r == kImmuneContact || damage < r) {
-    sp.tipX[s] = tx;
-    sp.tipY[s] = ty;
-    const double dx = tx - sp.x[s], dy = ty - sp.y[s];
-    sp.length[s] = std::sqrt(dx * dx + dy * dy);
-    if (sp.kind[s] == kShotLaser) {
-      sp.lockType[s] = 1;
-      sp.lockIndex[s] = p.slot;
-    }
+// Shots against a part that takes its own damage: its own circles and hit
+// points; an immune part stops shots but takes nothing.
+struct PartTarget {
+  EnemyPartRecord& p;
+  int shapeCount() const { return 1; }
+  bool shape(int, HitShape* out, int16_t* lockType, int16_t* lockIndex) const {
+    partHitShape(p, p.hp, *out);
+    *lockType = 1;
+    *lockIndex = p.slot;
+    return true;
   }
-}
-
-void circlesAgainstPart(EnemyPartRecord& p, int s) {
-  PlayerShotPool& sp = gShots;
-  const bool stopping = sp.removeOffscreen[s] == 1;
-  HitShape shape;
-  partHitShape(p, p.hp, shape);
-  bool touched = false;
-  int32_t r = kNoContact;
-  for (int j = 0; j < kShotCircles; ++j) {
-    const int16_t radius = sp.circleRadius[s][j];
-    if (radius == 0) break;
-    double cx, cy;
-    shotCircleCentre(s, j, &cx, &cy);
-    const int32_t hit = circleHitsObject(radius, shape, cx, cy);
-    if (hit != kNoContact && !touched) {
-      touched = true;
-      r = hit;
-    }
-    if (hit != kNoContact && stopping) break;
-    if (offersTarget(p)) offerTarget(s, p.x, p.y);
+  bool offerPoint(double* x, double* y) const {
+    if (!offersTarget(p)) return false;
+    *x = p.x;
+    *y = p.y;
+    return true;
   }
-  if (!touched) return;
-  const int32_t damage = sp.damage[s];
-  if (stopping && (r == kImmuneContact || damage < r)) {
-    sp.state[s] = kShotEnding;
-    spawnHitSpark(s, p.hp < 0);
+  void takeDamage(int32_t damage) {
+    if (p.hp >= 0) damagePart(p, damage);
   }
-  if (p.hp >= 0) damagePart(p, damage);
-}
+};
 
 void hideUnderTerrain(EnemyPartRecord& p) {
   const EnemyRecord* e = p.parent;
@@ -362,19 +333,19 @@ void partHitShape(const EnemyPartRecord& p, int32_t hp, HitShape& out) {
 void partShotContact(EnemyPartRecord& p) {
   if (p.state != 2 || !p.parent || p.parent->scale != 100.0) return;
   if (!shootable(p.hitMode) || p.visible != 1 || p.onScreen != 1) return;
+  if (p.ownDamage >= 1) {
+    PartTarget target{p};
+    shotsAgainst(target, SparkRule::WhenTargetSurvives);
+    return;
+  }
+  // A hit area only offers itself to the shots that seek parts; hits on it
+  // are its parent's to take.
   PlayerShotPool& sp = gShots;
   for (int s = 0; s < kShotSlots; ++s) {
     if (sp.state[s] != kShotActive || sp.testCircles[s] != 1) continue;
-    if (p.ownDamage < 1) {
-      if (!seeksParts(s) || sp.isBeam[s] == 1) continue;
-      for (int j = 0; j < kShotCircles && sp.circleRadius[s][j] != 0; ++j)
-        if (offersTarget(p)) offerTarget(s, p.x, p.y);
-      continue;
-    }
-    if (sp.isBeam[s] == 1)
-      beamAgainstPart(p, s);
-    else
-      circlesAgainstPart(p, s);
+    if (!seeksParts(s) || sp.isBeam[s] == 1) continue;
+    for (int j = 0; j < kShotCircles && sp.circleRadius[s][j] != 0; ++j)
+      if (offersTarget(p)) offerTarget(s, p.x, p.y);
   }
 }
 

@@ -87,85 +87,42 @@ bool hitArea(const EnemyPartRecord& p, const EnemyRecord& e) {
   return partInContact(p, e) && p.ownDamage < 1 && shootableClass(p.hitMode);
 }
 
-void beamAgainstEnemy(EnemyRecord& e, int s) {
-  PlayerShotPool& sp = gShots;
-  double tx = sp.tipX[s], ty = sp.tipY[s];
-  int32_t r = kNoContact;
-  int16_t lockType = -1, lockIndex = -1;
-  auto test = [&](const HitShape& shape, int16_t type, int16_t index) {
-    const bool locked =
-        sp.kind[s] == kShotLaser && sp.lockType[s] == type && sp.lockIndex[s] == index;
-    r = beamHitsObject(sp.circleRadius[s][0], shape, &tx, &ty, sp.x[s], sp.y[s], locked);
-    if (r != kNoContact) {
-      lockType = type;
-      lockIndex = index;
+// Shots against an enemy: its own circles while it is on screen, then the
+// listed parts that are hit areas of it, all reporting its hit points.
+struct EnemyTarget {
+  EnemyRecord& e;
+  int shapeCount() const { return 1 + e.lowerPartCount + e.upperPartCount; }
+  bool shape(int i, HitShape* out, int16_t* lockType, int16_t* lockIndex) const {
+    if (i == 0) {
+      if (e.onScreen != 1) return false;
+      enemyHitShape(e, *out);
+      *lockType = 0;
+      *lockIndex = e.slot;
+      return true;
     }
-    return r == kNoContact;
-  };
-  HitShape shape;
-  if (e.onScreen == 1) {
-    enemyHitShape(e, shape);
-    test(shape, 0, e.slot);
+    const int16_t slot = listedPartSlot(i - 1);
+    if (!validPartSlot(slot)) return false;
+    const EnemyPartRecord& p = partAt(slot);
+    if (!hitArea(p, e)) return false;
+    partHitShape(p, e.hp, *out);
+    *lockType = 1;
+    *lockIndex = p.slot;
+    return true;
   }
-  if (r == kNoContact) {
-    forEachListedPart(e, [&](EnemyPartRecord& p) {
-      if (!hitArea(p, e)) return true;
-      partHitShape(p, e.hp, shape);
-      return test(shape, 1, p.slot);
-    });
+  // Entry n of the lower list, then of the upper list; -1 past either's end.
+  int16_t listedPartSlot(int n) const {
+    if (n < e.lowerPartCount) return n < kLowerPartSlots ? e.lowerParts[n] : int16_t{-1};
+    n -= e.lowerPartCount;
+    return n < e.upperPartCount && n < kUpperPartSlots ? e.upperParts[n] : int16_t{-1};
   }
-  if (r < kImmuneContact) return;
-  const int32_t damage = sp.damage[s];
-  damageEnemy(e, damage);
-  if (r == kImmuneContact || damage < r) {
-    sp.tipX[s] = tx;
-    sp.tipY[s] = ty;
-    const double dx = tx - sp.x[s], dy = ty - sp.y[s];
-    sp.length[s] = std::sqrt(dx * dx + dy * dy);
-    if (sp.kind[s] == kShotLaser) {
-      sp.lockType[s] = lockType;
-      sp.lockIndex[s] = lockIndex;
-    }
+  bool offerPoint(double* x, double* y) const {
+    if (!onScreen(e.x, e.y, e.drawMargin) || e.hp <= 0) return false;
+    *x = e.x;
+    *y = e.y;
+    return true;
   }
-}
-
-void circlesAgainstEnemy(EnemyRecord& e, int s) {
-  PlayerShotPool& sp = gShots;
-  const bool stopping = sp.removeOffscreen[s] == 1;
-  HitShape own;
-  if (e.onScreen == 1) enemyHitShape(e, own);
-  bool touched = false;
-  int32_t r = kNoContact;
-  for (int j = 0; j < kShotCircles; ++j) {
-    const int16_t radius = sp.circleRadius[s][j];
-    if (radius == 0) break;
-    double cx, cy;
-    shotCircleCentre(s, j, &cx, &cy);
-    int32_t hit = e.onScreen == 1 ? circleHitsObject(radius, own, cx, cy) : kNoContact;
-    if (hit == kNoContact) {
-      HitShape shape;
-      forEachListedPart(e, [&](EnemyPartRecord& p) {
-        if (!hitArea(p, e)) return true;
-        partHitShape(p, e.hp, shape);
-        hit = circleHitsObject(radius, shape, cx, cy);
-        return hit == kNoContact;
-      });
-    }
-    if (hit != kNoContact && !touched) {
-      touched = true;
-      r = hit;
-    }
-    if (hit != kNoContact && stopping) break;
-    if (onScreen(e.x, e.y, e.drawMargin) && e.hp > 0) offerTarget(s, e.x, e.y);
-  }
-  if (!touched) return;
-  const int32_t damage = sp.damage[s];
-  if (stopping && (r == kImmuneContact || damage < r)) {
-    sp.state[s] = kShotEnding;
-    spawnHitSpark(s, r < 0);
-  }
-  damageEnemy(e, damage);
-}
+  void takeDamage(int32_t damage) { damageEnemy(e, damage); }
+};
 
 void startStageClear() {
   gGame.stageEndSeq = 1;
@@ -302,13 +259,8 @@ bool enemyShipContact(EnemyRecord& e) {
 
 void enemyShotContact(EnemyRecord& e) {
   if (e.state != kEnemyActive || e.scale != 100.0 || !shootableClass(e.hitMode)) return;
-  for (int s = 0; s < kShotSlots; ++s) {
-    if (gShots.state[s] != kShotActive || gShots.testCircles[s] != 1) continue;
-    if (gShots.isBeam[s] == 1)
-      beamAgainstEnemy(e, s);
-    else
-      circlesAgainstEnemy(e, s);
-  }
+  EnemyTarget target{e};
+  shotsAgainst(target, SparkRule::EveryStoppingHit);
 }
 
 void updateEnemy(EnemyRecord& e) {

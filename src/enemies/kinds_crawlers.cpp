@@ -48,6 +48,9 @@ constexpr double kLegReach = 64;
 
 constexpr int32_t kBrakeFrames = 20;
 constexpr double kBrakeStep = 0.05, kSpeedStep = 0.05, kBoost = 1.2;
+// The body swings round to the road's new direction at most this much a
+// frame; legs and guns hang from it, so they swing with it.
+constexpr double kFacingTurn = 4.0;
 
 // Kind 10's guns: the body gun and the side gun hanging 34 ahead of it.
 constexpr int32_t kBodyGunCell = 4, kSideGunCell = 8;
@@ -92,19 +95,22 @@ bool startCrawler(EnemyRecord& e, const CrawlerTable& k) {
 }
 
 // Brake for 20 frames at every turn of the road; otherwise keep pace with
-// the ground, faster when walking toward the ship's side of the field.
+// the ground, faster when walking toward the ship's side of the field. A
+// road's end changes nothing: the crawler walks on in its last direction.
 void walkCrawler(EnemyRecord& e, const CrawlerTable& k) {
   if (moveOnGround(e, RoadMode::Copy)) e.aux32[1] = kBrakeFrames;
-  e.angle = toAngle(e.heading);
+  e.angle = toAngle(turnToward(e.heading, e.angle, kFacingTurn));
   if (e.aux32[1] > 0) {
     e.aux32[1] -= 1;
     e.speed = approachF(e.speed, kBrakeStep, 0.0);
     return;
   }
+  // The ground's pace is the scroll speed's size: the scroll speed itself is
+  // negative going forward, and the ground motion adds it on its own, so a
+  // crawler walking along +x at this speed stands still on screen.
   double target = std::fabs(gScroll.speed);
   if (e.heading > 256 && e.heading < 768) target *= 2;
   if (e.y <= k.fastBelowY) target *= kBoost;
-  if (e.auxF[0] < 0.0) target = 0.0;
   e.speed = approachF(e.speed, kSpeedStep, target);
 }
 

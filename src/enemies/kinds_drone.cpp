@@ -28,8 +28,9 @@ constexpr double kOrbit = 160, kTurn = 8;
 constexpr int32_t kOffsetSpan = 161, kOffsetLow = -80;
 constexpr double kNearSpeed = 1.6, kFarSpeed = 4.0, kNear = 64, kSpeedStep = 0.1;
 constexpr double kRamSpeed = 4.8, kRamStep = 0.1;
-// Its gun: the small quick installation gun.
-constexpr int32_t kGunKind = 2, kGunCell = 1;
+// It carries one installation part of a cell that part kind gives no
+// behaviour: the drone never fires, it only rams.
+constexpr int32_t kPartKind = 2, kInertCell = 6;
 
 }  // namespace
 
@@ -56,7 +57,7 @@ void updateDrone(EnemyRecord& e) {
     }
     e.speed = kArriveSpeed;
     e.cell = 0;
-    attachUpperPart(0, kGunKind, e.angle, &e, nullptr, kGunCell, 0, 0);
+    attachUpperPart(0, kPartKind, e.angle, &e, nullptr, kInertCell, 0, 0);
     return;
   }
   if (e.state == kEnemyDestroyed) {

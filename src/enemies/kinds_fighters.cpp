@@ -191,7 +191,7 @@ void updateFighter(EnemyRecord& e) {
       e.speed = approachF(e.speed, k.brakeStep, k.brakeSpeed);
       turnAngleToward(e, t, k.turn);
       e.aux32[1] += 1;
-      if (e.aux32[1] > k.hoverFrames || gShip.deathTimer != 0) {
+      if (e.aux32[1] >= k.hoverFrames || gShip.deathTimer != 0) {
         e.aux32[0] = 2;
         e.aux32[2] = e.angle;
       }
@@ -251,7 +251,7 @@ void updateHunter(EnemyRecord& e) {
           fireTimer(e, k.period, k.phase, k.level, e.rankAtSpawn))
         fireBullet(k.bulletKind, mx, my, k.bulletSpeed, e.angle);
       e.aux32[1] += 1;
-      if (e.aux32[1] > k.homeFrames) e.aux32[0] = 3;
+      if (e.aux32[1] >= k.homeFrames) e.aux32[0] = 3;
       break;
     }
     default:
@@ -287,7 +287,7 @@ void updateSmallFighter(EnemyRecord& e) {
     if (!isFireBlocked(mx, my) && fireTimer(e, k.period, k.phase, k.level, e.rankAtSpawn))
       fireBullet(k.bulletKind, mx, my, k.bulletSpeed, e.angle);
     e.aux32[1] += 1;
-    if (e.aux32[1] > k.chaseFrames) e.aux32[0] = 1;
+    if (e.aux32[1] >= k.chaseFrames) e.aux32[0] = 1;
   } else {
     e.speed = approachF(e.speed, k.leaveStep, k.leaveSpeed);
   }

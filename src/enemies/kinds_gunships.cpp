@@ -20,7 +20,9 @@ namespace {
 constexpr int16_t kAirShadowOffset = 64;
 constexpr double kAirShadowScale = 0.6;
 
-enum Phase : int32_t { kFlyIn = 0, kBrake = 1, kUnfold = 2, kFiring = 3, kLeave = 4 };
+// aux32[0]: how far in; aux32[1] counts the unfold; the gunship counts its
+// volleys in aux32[3].
+enum Phase : int32_t { kFlyIn = 0, kBrake = 1, kUnfold = 2, kUnfolded = 3 };
 
 struct GunshipTable {
   int32_t size;
@@ -43,8 +45,9 @@ constexpr HitCircle kAttackerCircle{15, 0, 0};
 constexpr double kJetForward = -3.0, kJetSide = 8.0;
 constexpr int32_t kJetScale = 50;
 
-// Gunship volleys: two bullets from either side of the nose, fanned out
-// 48 further on every volley.
+// Gunship volleys, from the moment it has braked: two bullets from either
+// side of the nose, each fanned out to its own side, 48 further on every
+// volley.
 constexpr int32_t kVolleys = 4;
 constexpr double kVolleyForward = -14, kVolleySide = 4, kVolleySpread = 48;
 constexpr int32_t kVolleyBullet = 13;
@@ -96,7 +99,7 @@ bool approachAndUnfold(EnemyRecord& e, const GunshipTable& k) {
       e.aux32[1] += 1;
       if (e.aux32[1] % k.unfoldEvery == 0 && e.cell < k.lastCell) e.cell += 1;
       if (e.cell >= k.lastCell) {
-        e.aux32[0] = kFiring;
+        e.aux32[0] = kUnfolded;
         e.aux32[1] = 0;
       }
       return false;
@@ -123,17 +126,17 @@ void updateGunship(EnemyRecord& e) {
   if (e.state != kEnemyActive) return;
 
   moveByHeading(e);
-  if (!approachAndUnfold(e, k)) return;
-  if (e.aux32[0] == kFiring) {
-    if (fireTimer(e, kVolleyPeriod, kVolleyPhase, kVolleyLevel, e.rankAtSpawn)) {
-      const double spread = kVolleySpread * e.aux32[1];
-      fireBullet(kVolleyBullet, e.x + kVolleyForward, e.y - kVolleySide, kVolleySpeed, 512 - spread);
-      fireBullet(kVolleyBullet, e.x + kVolleyForward, e.y + kVolleySide, kVolleySpeed, 512 + spread);
-      e.aux32[1] += 1;
-      if (e.aux32[1] >= kVolleys) e.aux32[0] = kLeave;
-    }
-    return;
+  const bool unfolded = approachAndUnfold(e, k);
+  const bool braked = e.aux32[0] >= kUnfold;
+  if (braked && e.aux32[3] < kVolleys &&
+      fireTimer(e, kVolleyPeriod, kVolleyPhase, kVolleyLevel, e.rankAtSpawn)) {
+    // The upper muzzle fans upward (angles above 512 turn toward -y).
+    const double spread = kVolleySpread * e.aux32[3];
+    fireBullet(kVolleyBullet, e.x + kVolleyForward, e.y - kVolleySide, kVolleySpeed, 512 + spread);
+    fireBullet(kVolleyBullet, e.x + kVolleyForward, e.y + kVolleySide, kVolleySpeed, 512 - spread);
+    e.aux32[3] += 1;
   }
+  if (!unfolded) return;
   e.heading = 0;
   e.speed = approachF(e.speed, scaledRate(kLeaveRate, kLeaveRateLevel, static_cast<int16_t>(e.rankAtSpawn)),
                       k.leaveSpeed);

@@ -27,6 +27,13 @@ constexpr int32_t kGlowLitCell = 12;
 
 constexpr double kTrackMargin = 64, kTrackStepBase = 2400;
 
+// An angle kept as a double brought into 0 <= a < 1024 by whole turns.
+double wrapTurn(double a) {
+  while (a < 0.0) a += 1024.0;
+  while (a >= 1024.0) a -= 1024.0;
+  return a;
+}
+
 // Both flames start alike; the angle is set by the caller.
 void startFlame(EnemyPartRecord& p) {
   p.state = 2;
@@ -93,14 +100,15 @@ void updateScrollJet(EnemyPartRecord& p) {
 void updateJet(EnemyPartRecord& p) {
   if (p.state == 1) {
     startFlame(p);
-    p.angle = wrapAngle(static_cast<int32_t>(p.parent->heading) + 512);
+    p.angle = wrapTurn(p.parent->heading + 512.0);
     return;
   }
   if (!endStates(p)) return;
   follow(p);
   const EnemyRecord& e = *p.parent;
   const int32_t s = std::clamp(static_cast<int32_t>(e.speed / kFlameUnit), -kMaxFlame, kMaxFlame);
-  const double target = s >= 0 ? wrapAngle(static_cast<int32_t>(e.heading) + 512) : wrapAngle(static_cast<int32_t>(e.heading));
+  // The heading keeps its fraction: a flame follows it exactly.
+  const double target = wrapTurn(s >= 0 ? e.heading + 512.0 : e.heading);
   p.angle = turnToward(target, p.angle, kJetTurn);
   flicker(p, std::abs(s));
 }

@@ -207,8 +207,9 @@ void runSideLauncher(EnemyPartRecord& p) {
   if (std::fabs(p.offsetY) < kSlideOut) {
     p.offsetY = approachF(p.offsetY, kSlideStep, dir * kSlideOut);
     if (std::fabs(p.offsetY) >= kSlideOut) p.jitterFrames = 4;
-    return;
   }
+  // Out: counting starts on the very frame it arrives.
+  if (std::fabs(p.offsetY) < kSlideOut) return;
   p.aux32[0] += 1;
   if (p.aux32[0] > 8 && p.aux32[0] % 4 == 0) {
     if (!isFireBlocked(p.x, p.y) && !isOffScreen(8, p.x, p.y)) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,12 +26,32 @@ constexpr int64_t kLastStage = 11;
 // One signed decimal integer after leading white space; false on anything
 // else, so a damaged file leaves the value as it was.
 bool readNumber(const char* rel, int64_t* out) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(userPath(rel), ec);
+  if (status.type() == std::filesystem::file_type::not_found) return false;
+  // Anything but a plain file keeps the default, and the player hears why.
+  if (status.type() != std::filesystem::file_type::regular) {
+    reportFileProblem("ignoring", userPath(rel), "not a regular file");
+    return false;
+  }
   std::ifstream in(userPath(rel), std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    reportFileProblem("cannot read", userPath(rel), std::strerror(errno));
+    return false;
+  }
   // One number fits well within this; a huge file is not read whole.
   char text[kMaxNumberFile + 1];
   in.read(text, kMaxNumberFile);
-  text[in.gcount()] = 0;
+  return parseNumberText(text, static_cast<size_t>(in.gcount()), out);
+}
+
+}  // namespace
+
+bool parseNumberText(const char* bytes, size_t size, int64_t* out) {
+  char text[kMaxNumberFile + 1];
+  const size_t n = size < static_cast<size_t>(kMaxNumberFile) ? size : static_cast<size_t>(kMaxNumberFile);
+  std::memcpy(text, bytes, n);
+  text[n] = 0;
   const char* p = text;
   while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
   char* end = nullptr;
@@ -41,6 +62,8 @@ bool readNumber(const char* rel, int64_t* out) {
   return true;
 }
 
+namespace {
+
 template <typename T>
 bool readValue(const char* rel, T* value, int64_t lo, int64_t hi) {
   int64_t v;
@@ -49,11 +72,48 @@ bool readValue(const char* rel, T* value, int64_t lo, int64_t hi) {
   return true;
 }
 
-void writeNumber(const char* rel, int64_t value) {
+bool optionFolderThere() {
   std::error_code ec;
-  if (!std::filesystem::is_directory(userPath("Option"), ec)) return;
-  writeFileAtomic(userPath(rel), std::to_string(value) + "\n");
+  return std::filesystem::is_directory(userPath("Option"), ec);
 }
+
+bool writeNumber(const char* rel, int64_t value) {
+  if (!optionFolderThere()) return false;
+  std::string why;
+  if (writeFileAtomic(userPath(rel), std::to_string(value) + "\n", &why)) return true;
+  reportFileProblem("cannot write", userPath(rel), why);
+  return false;
+}
+
+// The settings go in place together: each changed file is written aside
+// first and only then are they all renamed, so a kill in between leaves the
+// old settings whole rather than half old and half new. Unchanged files are
+// not touched at all.
+class SettingsBatch {
+ public:
+  void add(const char* rel, int64_t value) {
+    int64_t old;
+    if (readNumber(rel, &old) && old == value) return;
+    if (count_ >= kMaxFiles) return;
+    std::string why;
+    if (stageFile(userPath(rel), std::to_string(value) + "\n", &files_[count_], &why))
+      ++count_;
+    else
+      reportFileProblem("cannot write", userPath(rel), why);
+  }
+  ~SettingsBatch() {
+    for (int i = 0; i < count_; ++i) {
+      std::string why;
+      const std::string path = userPath("Option/" + files_[i].leaf);
+      if (!commitStagedFile(&files_[i], &why)) reportFileProblem("cannot write", path, why);
+    }
+  }
+
+ private:
+  static constexpr int kMaxFiles = 16;
+  StagedFile files_[kMaxFiles];
+  int count_ = 0;
+};
 
 struct KeyFile {
   const char* path;
@@ -118,15 +178,17 @@ void loadOptions() {
 }
 
 void saveOptions() {
-  writeNumber("Option/volumese.dat", gOptions.seVolume);
-  writeNumber("Option/volumemusic.dat", gOptions.musicVolume);
-  for (const KeyFile& f : kKeyFiles) writeNumber(f.path, gKeyConfig.*f.field);
-  for (const PadFile& f : kPadFiles) writeNumber(f.path, gPadConfig.*f.field);
-  writeNumber("Option/screen.dat", static_cast<uint16_t>(packScreen(gOptions)));
+  if (!optionFolderThere()) return;
+  SettingsBatch batch;
+  batch.add("Option/volumese.dat", gOptions.seVolume);
+  batch.add("Option/volumemusic.dat", gOptions.musicVolume);
+  for (const KeyFile& f : kKeyFiles) batch.add(f.path, gKeyConfig.*f.field);
+  for (const PadFile& f : kPadFiles) batch.add(f.path, gPadConfig.*f.field);
+  batch.add("Option/screen.dat", static_cast<uint16_t>(packScreen(gOptions)));
 }
 
 void loadHighScores() {
-  for (int d = 0; d < 4; ++d) readValue(kScoreFiles[d], &gRecords.hiScore[d], INT32_MIN, INT32_MAX);
+  for (int d = 0; d < 4; ++d) readValue(kScoreFiles[d], &gRecords.hiScore[d], 0, 99999999);
 }
 
 void saveHighScore() {
@@ -149,10 +211,11 @@ void saveStartRecords() {
 }
 
 void loadScreenshotNumber() {
-  readValue("Option/savess.dat", &gRecords.screenshotNumber, INT32_MIN, INT32_MAX);
+  // Past eight digits the number is damage; the shots on disk decide then.
+  readValue("Option/savess.dat", &gRecords.screenshotNumber, INT32_MIN, 99999999);
 }
 
-void saveScreenshotNumber() { writeNumber("Option/savess.dat", gRecords.screenshotNumber); }
+bool saveScreenshotNumber() { return writeNumber("Option/savess.dat", gRecords.screenshotNumber); }
 
 void resetSettingsForDataReset() {
   gPadConfig = PadConfig{};

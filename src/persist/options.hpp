@@ -1,6 +1,7 @@
 // The player's settings and the files that keep them between runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qx {
@@ -17,6 +18,10 @@ struct Options {
 
 extern Options gOptions;
 
+// One signed decimal integer after leading white space, from the first 64
+// bytes of an option file; false on anything else.
+bool parseNumberText(const char* bytes, size_t size, int64_t* out);
+
 void loadOptions();
 void saveOptions();
 void loadHighScores();
@@ -24,7 +29,7 @@ void saveHighScore();
 void loadStartRecords();
 void saveStartRecords();
 void loadScreenshotNumber();
-void saveScreenshotNumber();
+bool saveScreenshotNumber();
 // DATA RESET: pad and key assignments and screen settings to their
 // defaults, both volumes 50, screenshot number 1, every high score 0 (each
 // file written), every start record 0 (written), then every file in

@@ -35,6 +35,11 @@ bool isRegularFile(const std::filesystem::path& path) {
 // Reads up to the stream's size; missing bytes stay 0. The difficulty byte
 // is masked to 0..3 so it always names a difficulty, and the stream keeps
 // the masked value so the run and its stream agree.
+void settleStream() {
+  gReplayStream[0] &= 3;
+  gGame.difficulty = gReplayStream[0];
+}
+
 bool loadStreamFrom(const std::filesystem::path& path, bool readable) {
   std::memset(gReplayStream, 0, sizeof gReplayStream);
   gGame.replayPos = 1;
@@ -44,8 +49,7 @@ bool loadStreamFrom(const std::filesystem::path& path, bool readable) {
     opened = static_cast<bool>(in);
     if (opened) in.read(reinterpret_cast<char*>(gReplayStream), kReplayStreamSize);
   }
-  gReplayStream[0] &= 3;
-  gGame.difficulty = gReplayStream[0];
+  settleStream();
   return opened;
 }
 
@@ -58,14 +62,22 @@ bool replayFileName(char* out, int size) {
   return n > 0 && n < size;
 }
 
-void saveReplay() {
+bool saveReplay() {
   char name[48];
-  if (!replayFileName(name, sizeof name)) return;
+  if (!replayFileName(name, sizeof name)) return false;
   const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
   const std::string path = userPath(std::string("replay/") + name);
+  std::string why;
+  if (!writeFileAtomic(path, bytes, &why)) {
+    reportFileProblem("cannot save replay", path, why);
+    return false;
+  }
   // Replays are saved from the end screens, when the run has just ended.
+  // The check file is a help for the developer only: the game never needs
+  // it, so failing to write it is no failure of the save.
   gReplayCheck.endFrame = gGame.replayPos - 1;
-  if (writeFileAtomic(path, bytes)) writeReplayCheck(replayCheckPath(path), gReplayCheck);
+  writeReplayCheck(replayCheckPath(path), gReplayCheck);
+  return true;
 }
 
 bool isReplayName(const char* name) {
@@ -89,6 +101,14 @@ void loadReplay(const char* name) {
   }
   const std::filesystem::path path = userPath(std::string("replay/") + name);
   loadStreamFrom(path, isRegularFile(path));
+}
+
+void loadReplayBytes(const uint8_t* data, size_t size) {
+  std::memset(gReplayStream, 0, sizeof gReplayStream);
+  gGame.replayPos = 1;
+  const size_t n = size < static_cast<size_t>(kReplayStreamSize) ? size : static_cast<size_t>(kReplayStreamSize);
+  if (n > 0) std::memcpy(gReplayStream, data, n);
+  settleStream();
 }
 
 void loadDemoReplay() {

@@ -2,6 +2,7 @@
 // the REPLAY menu and the demonstration run of the idle title.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qx {
@@ -19,7 +20,7 @@ struct ReplayList {
 extern ReplayList gReplayList;
 
 // Writes the whole stream to "replay/<DIFFICULTY>-<score>pts.rpy".
-void saveReplay();
+bool saveReplay();
 // "replay/<DIFFICULTY>-%09dpts.rpy" for the current difficulty and score;
 // false when the buffer is too small.
 bool replayFileName(char* out, int size);
@@ -27,6 +28,8 @@ bool replayFileName(char* out, int size);
 // an all-zero stream) and takes the difficulty from element 0.
 void loadReplay(const char* name);
 void loadDemoReplay();
+// The same rules for a replay already in memory.
+void loadReplayBytes(const uint8_t* data, size_t size);
 // The same loader for a path given outside the game (the headless runner):
 // false, with an all-zero stream, when it is not a readable regular file.
 bool loadReplayFile(const char* path);

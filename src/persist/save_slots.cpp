@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "combat/player_ship.hpp"
+#include "combat/score.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
 #include "shell/game_state.hpp"
@@ -27,8 +29,8 @@ struct FieldRange {
 constexpr FieldRange kFieldRanges[kSlotValueCount] = {
     {0, 9999}, {1, 12}, {1, 31}, {0, 23}, {0, 59},  // date and time
     {0, 3},                                         // difficulty
-    {1, 11},                                        // stage
-    {0, INT32_MAX}, {0, INT32_MAX},                 // score, extend counter
+    {1, 2},                                         // stage: a run has two
+    {0, kScoreCap}, {0, kExtendEvery - 1},          // score, extend counter
     {0, 1000},                                      // rank
     {0, INT16_MAX}, {0, INT16_MAX}, {0, INT16_MAX},  // lives, bombs, item cycle
     {0, INT16_MAX}, {0, INT16_MAX},                 // recover credits, owed
@@ -159,11 +161,14 @@ SaveRecord captureSaveRecord(int slot) {
   return r;
 }
 
-void writeSaveSlot(int slot) {
-  if (!validSlot(slot)) return;
+bool writeSaveSlot(int slot) {
+  if (!validSlot(slot)) return false;
   char line[400];
   formatSaveLine(captureSaveRecord(slot), line, sizeof line);
-  writeFileAtomic(slotPath(slot), line);
+  std::string why;
+  if (writeFileAtomic(slotPath(slot), line, &why)) return true;
+  reportFileProblem("cannot save", slotPath(slot), why);
+  return false;
 }
 
 bool readSlotHeader(int slot, SlotHeader* out) {
@@ -212,8 +217,18 @@ void scanSlots(bool saving) {
   for (SlotRow& row : gSlotDirectory) row = SlotRow{};
   for (int i = 0; i < rows; ++i) {
     SlotHeader h;
-    if (!readSlotHeader(first + i, &h)) continue;
     SlotRow& row = gSlotDirectory[i];
+    if (!readSlotHeader(first + i, &h)) {
+      // Something is there but it is not a save we can use: say so, and
+      // let the save list ask before replacing it.
+      std::error_code ec;
+      if (std::filesystem::symlink_status(slotPath(first + i), ec).type() !=
+          std::filesystem::file_type::not_found) {
+        std::snprintf(row.dateText, sizeof row.dateText, "DAMAGED");
+        row.damaged = 1;
+      }
+      continue;
+    }
     std::snprintf(row.dateText, sizeof row.dateText, "%04d/%02d/%02d %02d:%02d", h.year, h.month,
                   h.day, h.hour, h.minute);
     std::snprintf(row.infoText, sizeof row.infoText, "%6s stage%2d", kInfoNames[h.difficulty & 3],

@@ -31,6 +31,7 @@ struct SlotRow {
   char infoText[24] = {};
   int32_t score = -1;
   uint8_t exists = 0;
+  uint8_t damaged = 0;  // a file that does not read as a save
 };
 extern SlotRow gSlotDirectory[kSlotCount];
 
@@ -43,7 +44,9 @@ bool parseSaveLine(const char* text, SaveRecord* out);
 // snapshot for 1..60.
 SaveRecord captureSaveRecord(int slot);
 
-void writeSaveSlot(int slot);
+// False (and a line on standard error) when the slot could not be written;
+// the old file is then untouched.
+bool writeSaveSlot(int slot);
 bool readSlotHeader(int slot, SlotHeader* out);
 bool loadSlot(int slot);
 // Saving: rows 0..59 from slots 1..60. Loading: rows 0..60 from slots 0..60.

@@ -114,10 +114,11 @@ bool saveSlotMenu() {
     state = next;
     stateFrame = -1;
   };
+  bool saveFailed = false;
   auto save = [&]() {
-    writeSaveSlot(selected + 1);
+    saveFailed = !writeSaveSlot(selected + 1);
     scanSlots(true);
-    requestSound(1);
+    requestSound(saveFailed ? 2 : 1);
     enter(SaveState::Saved);
   };
 
@@ -130,7 +131,7 @@ bool saveSlotMenu() {
         drawSlotList(top, selected, true);
         if (stateFrame < kInputFromFrame) break;
         if (takeConfirm()) {
-          if (!gSlotDirectory[selected].exists) {
+          if (!gSlotDirectory[selected].exists && !gSlotDirectory[selected].damaged) {
             save();
           } else {
             requestSound(1);
@@ -162,6 +163,10 @@ bool saveSlotMenu() {
       }
       case SaveState::Saved:
         drawSlotList(top, -1, true);
+        if (saveFailed) {
+          kit.drawImage(320, 80, dialog, true);
+          drawText(150, 243, "Could not save", true);
+        }
         if (stateFrame >= kSavedFrames) done = true;
         break;
     }

@@ -20,8 +20,32 @@ std::string userPath(const std::string& relative);
 // Creates the player folders that are missing.
 void ensureUserFolders();
 
-// Writes a whole file or nothing: a temporary file beside it, then a rename.
-bool writeFileAtomic(const std::string& path, const std::string& bytes);
+// Writes a whole file or nothing: a temporary file of its own beside it
+// (created exclusively, never through a link), flushed to the disk, then
+// renamed over the old one. Below the player's folder no linked folder is
+// followed either. On failure the old file is untouched and *why (when
+// given) says what went wrong.
+bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* why = nullptr);
+// The same, but never replaces a file that already exists (false, EEXIST).
+bool writeNewFile(const std::string& path, const std::string& bytes, std::string* why = nullptr);
+// A write split in two, so several files can be made ready first and then
+// all put in place together: the window in which a kill leaves some old and
+// some new shrinks to a few renames.
+struct StagedFile {
+  int dir = -1;
+  std::string leaf, tmp;
+};
+bool stageFile(const std::string& path, const std::string& bytes, StagedFile* out, std::string* why = nullptr);
+bool commitStagedFile(StagedFile* f, std::string* why = nullptr);
+void dropStagedFile(StagedFile* f);
+// Temporary files a killed program left in the player's folders.
+void removeStaleTempFiles();
 bool readWholeFile(const std::string& path, std::string* bytes);
+
+// One line on standard error: what could not be done, to which file, why.
+void reportFileProblem(const char* action, const std::string& path, const std::string& why);
+
+// Tests stand in for a full disk: the next `count` writes fail with `error`.
+void injectWriteFailures(int count, int error);
 
 }  // namespace qx

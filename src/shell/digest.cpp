@@ -86,6 +86,8 @@ void addShip(Digest& d) {
   d.value(s.bonusLargeCount);
   d.value(s.shotHold);
   for (int i = 0; i < kCooldownCount; ++i) d.value(s.cooldown(i));
+  d.value(s.shadowOffset);
+  d.value(s.shadowScale);
 }
 
 void addShell(Digest& d) {

@@ -32,6 +32,7 @@ struct EndMenu {
   bool finished = false;
   int cursor = kSaveReplay;
   bool replaySaved = false;
+  bool saveFailed = false;
   int confirm = 0;
   int phase = 0;
 };
@@ -55,6 +56,7 @@ void drawEndScreen(const EndMenu& e) {
              true);
   if (e.phase < kMenuFrom || e.phase >= kMenuUntil) return;
   drawText(80, 360, "SAVE REPLAY", lit(e, kSaveReplay) && !e.replaySaved);
+  if (e.saveFailed) drawSmallText(80, 384, "COULD NOT SAVE THE REPLAY");
   if (e.finished) {
     drawText(80, 400, "EXIT", lit(e, kContinueOrExit));
   } else {
@@ -70,7 +72,7 @@ bool choicePressed() {
 void act(EndMenu& e) {
   if (e.cursor == kSaveReplay) {
     if (!e.replaySaved) {
-      saveReplay();
+      e.saveFailed = !saveReplay();
       e.replaySaved = true;
       e.cursor = kContinueOrExit;
     }

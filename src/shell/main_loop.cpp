@@ -1,9 +1,12 @@
 #include "shell/main_loop.hpp"
 
+#include <cstdio>
+
 #include "combat/player_ship.hpp"
 #include "persist/options.hpp"
 #include "persist/replay_check.hpp"
 #include "persist/save_slots.hpp"
+#include "platform/paths.hpp"
 #include "platform/platform.hpp"
 #include "shell/asset_tables.hpp"
 #include "shell/audio.hpp"
@@ -254,6 +257,10 @@ void stageLoop() {
     gGame.endReason = kEndNone;
 
     if (!loadStage()) {
+      // Nothing to play without the map: say so, then end as before.
+      char line[48];
+      std::snprintf(line, sizeof line, "STAGE %d CANNOT BE LOADED", gGame.stage);
+      showProblemScreen(line, "The game's data is missing or damaged.");
       gGame.keepRunning = 0;
       gGame.stage = 0;
       break;
@@ -383,6 +390,7 @@ namespace {
 bool startKit() {
   PlatformLayer& kit = platform();
   seedUserFiles();
+  removeStaleTempFiles();
   loadOptions();
   kit.setWindowMode(gOptions.windowed);
   kit.disableKitLog();
@@ -403,12 +411,17 @@ int runSingleRun(const RunStart& start) {
   gGame.playMode = start.playMode;
   gGame.practice = 0;
   gGame.stage = start.stage;
+  if (start.restartPoint > 0 && start.playMode == kPlayNormal) {
+    gGame.playMode = kPlayUnrecorded;
+    gGame.continueAtCheckpoint = 1;
+    gScroll.checkpoint = start.restartPoint;
+  }
   gGame.stageFrame = 0;
   gGame.lastClearedStage = 0;
   if (start.playMode == kPlayReplay) gGame.replayPos = 1;
   // Stage 1 starts its recording as it loads; a run begun elsewhere starts
   // one here, so it too can be saved and played back on its stage.
-  if (start.playMode == kPlayNormal && start.stage != 1) startRecording();
+  if (gGame.playMode == kPlayNormal && start.stage != 1) startRecording();
   stageLoop();
   gGame.graphicsRestart = 0;
   shutdown();

@@ -19,6 +19,9 @@ struct RunStart {
   // Another stage than 1 is recorded from its own start (and a replay of it
   // played back there).
   int16_t stage = 1;
+  // Above 0: start at this restart point of the stage, Unrecorded, the way
+  // a CONTINUE resumes (the opening objects of the stage are not placed).
+  int16_t restartPoint = 0;
 };
 int runSingleRun(const RunStart& start);
 

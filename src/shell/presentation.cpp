@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "combat/random.hpp"
 #include "persist/options.hpp"
@@ -17,6 +19,10 @@ Presentation gPresent;
 namespace {
 
 constexpr uint32_t kBlack = 0x000000;
+// Eight digits of shots; the counter never runs into the top of its width.
+constexpr int32_t kLastScreenshotNumber = 99999999;
+// How many taken names one key press looks past before giving up.
+constexpr int kScreenshotProbeLimit = 10000;
 
 int centreOf(int resolution) { return resolution ? 512 : 320; }
 
@@ -42,16 +48,31 @@ bool screenshotDue() {
          gRecords.screenshotNumber >= 0;
 }
 
-std::string nextScreenshotPath() {
-  char name[64];
-  std::snprintf(name, sizeof name, "ScreenShots/SS%04d.bmp", gRecords.screenshotNumber);
-  gRecords.screenshotNumber += 1;
-  return userPath(name);
+// Shots are never written over: the stored number can lag behind the files
+// on disk (a crash before it was written back), so each shot takes the next
+// number whose file does not exist yet, and the number is stored at once.
+template <typename Save>
+void saveScreenshot(Save save) {
+  for (int attempt = 0; attempt < kScreenshotProbeLimit; ++attempt) {
+    const int32_t n = gRecords.screenshotNumber;
+    if (n < 0 || n >= kLastScreenshotNumber) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "ScreenShots/SS%04d.bmp", n);
+    gRecords.screenshotNumber = n + 1;
+    const std::string path = userPath(name);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) continue;
+    const bool saved = save(path);
+    saveScreenshotNumber();
+    if (saved) return;
+    // Taken between the look and the write: try the next number.
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) return;
+  }
 }
 
 void takeScreenshotUnturned() {
   if (!screenshotDue()) return;
-  platform().saveBmp(0, 0, 640, 480, nextScreenshotPath());
+  saveScreenshot([](const std::string& path) { return platform().saveBmp(0, 0, 640, 480, path); });
 }
 
 void takeScreenshotUpright() {
@@ -60,7 +81,7 @@ void takeScreenshotUpright() {
   kit.setDrawTarget(gPresent.uprightCanvas);
   kit.clearTarget();
   drawUpright(0, 480, 640);
-  kit.saveBmp(0, 0, 480, 640, nextScreenshotPath());
+  saveScreenshot([&kit](const std::string& path) { return kit.saveBmp(0, 0, 480, 640, path); });
 }
 
 void waitForFramePeriod() {

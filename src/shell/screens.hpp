@@ -13,6 +13,9 @@ bool showLogo();
 bool titleMenu();
 // finished: the run was completed (GAME END) rather than lost (GAME OVER).
 bool endScreen(bool finished);
+// Tells the player in two short lines why something cannot go on; returns
+// whether the program goes on (false when the window was closed).
+bool showProblemScreen(const char* line1, const char* line2);
 // Releases the stage-clear picture once a stage is left.
 void releaseResultImage();
 

@@ -4,13 +4,6 @@
 
 namespace qx {
 
-int32_t truncInt(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return INT32_MAX;
-  if (v <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
-
 double drawRadians(int32_t angle) {
   int32_t a = angle % 1024;
   if (a < 0) a += 1024;

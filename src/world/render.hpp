@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "combat/angles.hpp"  // truncInt
 #include "platform/platform.hpp"
 #include "shell/game_state.hpp"
 
@@ -11,10 +12,6 @@ namespace qx {
 
 // Deliberately shorter than pi / 512: images turn by this per angle step.
 constexpr double kRadiansPerAngleStep = 0.006135;
-
-// Truncation toward zero that stays defined for any double (NaN gives 0,
-// out-of-range values clamp).
-int32_t truncInt(double v);
 
 // Game point to canvas point (shake and view pan included).
 inline double toCanvasX(double x) { return x + 320.0 + gGame.shakeX; }

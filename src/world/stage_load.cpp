@@ -1,9 +1,11 @@
 #include "world/stage_load.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "combat/player_ship.hpp"
+#include "combat/ship.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "combat/random.hpp"
 #include "persist/options.hpp"
@@ -40,6 +42,9 @@ constexpr FarSetRow kFarSets[12] = {
 };
 
 constexpr int kLastRecordStage = 2;
+// The ship flies high above the ground: its shadow falls far off and small.
+constexpr int16_t kShipShadowOffset = 64;
+constexpr double kShipShadowScale = 0.6;
 
 void copyShipToSnapshot() { gStageSnapshot = liveStock(); }
 
@@ -67,6 +72,12 @@ bool readFarMap(int farSet) {
   if (fits) decodeFarMap(gMapFile);
   gMapFile.release();
   return fits;
+}
+
+void reportMapProblem(const std::string& path) {
+  std::error_code ec;
+  const bool there = std::filesystem::exists(path, ec);
+  reportFileProblem("cannot load stage map", path, there ? "damaged or truncated" : "not found");
 }
 
 void resetStageState() {
@@ -156,10 +167,16 @@ void snapshotPlayerForStage() {
   gShip.deathTimer = 0;
   gShip.shotHold = 0;
   for (int i = 0; i < 2; ++i) gShip.beamCharge[i] = gShip.laserCharge[i] = 0;
+  // A cooldown carried over from the last stage would let a saved run and
+  // its replay fire on different frames.
+  for (int i = 0; i < kCooldownCount; ++i) gShip.cooldown(i) = 0;
   if ((gGame.restartStage && !gGame.continueAtCheckpoint) || gLoadedSnapshotPending)
     copySnapshotToShip();
   gLoadedSnapshotPending = false;
   copyShipToSnapshot();
+  gShip.shadowOffset = kShipShadowOffset;
+  gShip.shadowScale = kShipShadowScale;
+  gShadowPainters.ship = &drawShipShadow;
   gShip.displayedLives = gShip.lives;
 }
 
@@ -180,12 +197,20 @@ bool loadStage() {
 
   raiseStartRecord(stage);
 
-  if (gStageSets.farSet >= 1 && !readFarMap(gStageSets.farSet)) return false;
+  if (gStageSets.farSet >= 1 && !readFarMap(gStageSets.farSet)) {
+    reportMapProblem(stageFile("data_noenc/map/stage%02d/mapbg.fmf", gStageSets.farSet));
+    return false;
+  }
 
-  if (!gMapFile.load(stageFile("data_noenc/map/stage%02d/map.fmf", stage).c_str())) return false;
+  const std::string mapPath = stageFile("data_noenc/map/stage%02d/map.fmf", stage);
+  if (!gMapFile.load(mapPath.c_str())) {
+    reportMapProblem(mapPath);
+    return false;
+  }
   // The grids have no room for a larger map; refuse it like a broken file.
   if (!fitsStageMap(gMapFile)) {
     gMapFile.release();
+    reportFileProblem("cannot load stage map", mapPath, "larger than a stage can be");
     return false;
   }
   resetStageState();

@@ -217,6 +217,29 @@ TEST_F(BulletsTest, AnEnemyBeamGrowsFromItsGunAndLeavesSegments) {
   EXPECT_EQ(liveBullets(kBulletBeamSegment), 0);
 }
 
+TEST_F(BulletsTest, BeamSegmentsAreScaledToTheBeamWidthExactly) {
+  struct Case {
+    int32_t width;
+    double scale;
+    int16_t drawSize;
+  } cases[] = {{20, 41.25, 19}, {24, 49.5, 23}, {10, 20.625, 9}, {48, 99.0, 47}};
+  for (const Case& c : cases) {
+    resetBullets();
+    BulletRecord* beam = spawnBullet(kBulletBeam, -1, 0.0, 0.0, 0.0, 0.0);
+    linkBulletToPart(beam, gun());
+    beam->a = c.width;
+    frames(4);
+    int seen = 0;
+    for (const BulletRecord& b : gBullets) {
+      if (b.state != kBulletActive || b.kind != kBulletBeamSegment) continue;
+      ++seen;
+      EXPECT_DOUBLE_EQ(b.scale, c.scale) << c.width;
+      EXPECT_EQ(b.drawSize, c.drawSize) << c.width;
+    }
+    EXPECT_GE(seen, 1) << c.width;
+  }
+}
+
 TEST_F(BulletsTest, AnEnemyBeamStopsAtTheShipAndKillsIt) {
   gShip.x = 0.0;
   gShip.y = 0.0;

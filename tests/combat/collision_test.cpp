@@ -122,13 +122,8 @@ struct FakeTarget {
   int hits = 0;
   int32_t taken = 0;
   int offers = 0;
-  int32_t hitPoints() const { return hp; }
-  bool circleShape(HitShape* out) const {
-    *out = ball.at(x, y, hp);
-    return true;
-  }
-  int beamShapeCount() const { return 1; }
-  bool beamShape(int, HitShape* out, int16_t* lockType, int16_t* lockIndex) const {
+  int shapeCount() const { return 1; }
+  bool shape(int, HitShape* out, int16_t* lockType, int16_t* lockIndex) const {
     *out = ball.at(x, y, hp);
     *lockType = 2;
     *lockIndex = 7;
@@ -214,17 +209,25 @@ TEST_F(CollisionTest, SegmentsOfZeroLengthNeverHit) {
   EXPECT_DOUBLE_EQ(ax, 0.0);
 }
 
-TEST_F(CollisionTest, ShotOutcomeByTargetHitPoints) {
+// Enemies and missiles spark on every hit by a stopping shot; parts only
+// when they survive it (or are immune) and so stop the shot.
+TEST_F(CollisionTest, ShotOutcomeByTargetHitPointsAndSparkRule) {
+  constexpr SparkRule kEvery = SparkRule::EveryStoppingHit;
+  constexpr SparkRule kSurvives = SparkRule::WhenTargetSurvives;
   struct Case {
     const char* what;
+    SparkRule rule;
     int32_t hp, damage;
     int32_t shotState;
-    int32_t spark;
+    int32_t spark;  // the one spark expected, or -1 for none
     int32_t hpAfter;
   } cases[] = {
-      {"a weaker shot stops", 50, 10, kShotEnding, kSparkKind, 40},
-      {"a killing shot flies on", 10, 10, kShotActive, kSparkKind, 0},
-      {"an immune target stops it unharmed", -1, 10, kShotEnding, kImmuneSparkKind, -1},
+      {"a weaker shot stops", kEvery, 50, 10, kShotEnding, kSparkKind, 40},
+      {"a killing shot flies on", kEvery, 10, 10, kShotActive, kSparkKind, 0},
+      {"an immune target stops it unharmed", kEvery, -1, 10, kShotEnding, kImmuneSparkKind, -1},
+      {"a surviving part stops it", kSurvives, 50, 10, kShotEnding, kSparkKind, 40},
+      {"a killed part lets it fly on without a spark", kSurvives, 10, 10, kShotActive, -1, 0},
+      {"an immune part stops it", kSurvives, -1, 10, kShotEnding, kImmuneSparkKind, -1},
   };
   for (const Case& c : cases) {
     resetShots();
@@ -232,9 +235,10 @@ TEST_F(CollisionTest, ShotOutcomeByTargetHitPoints) {
     FakeTarget t;
     t.hp = c.hp;
     const int s = circleShot(0, 105.0, 0.0, 4, c.damage);
-    shotsAgainst(t);
+    shotsAgainst(t, c.rule);
     EXPECT_EQ(gShots.state[s], c.shotState) << c.what;
-    EXPECT_EQ(countEffects(c.spark), 1) << c.what;
+    EXPECT_EQ(countEffects(kSparkKind) + countEffects(kImmuneSparkKind), c.spark < 0 ? 0 : 1) << c.what;
+    if (c.spark >= 0) EXPECT_EQ(countEffects(c.spark), 1) << c.what;
     EXPECT_EQ(t.hp, c.hpAfter) << c.what;
     EXPECT_EQ(t.hits, 1) << c.what;
   }
@@ -248,7 +252,7 @@ TEST_F(CollisionTest, ManyTouchingCirclesDamageOnceAndPiercingShotsKeepGoing) {
   gShots.circleForward[s][1] = 3.0;
   gShots.circleRadius[s][2] = 4;
   gShots.circleForward[s][2] = 6.0;
-  shotsAgainst(t);
+  shotsAgainst(t, SparkRule::EveryStoppingHit);
   EXPECT_EQ(t.hits, 1);
   EXPECT_EQ(t.taken, 5);
   EXPECT_EQ(gShots.state[s], kShotActive);
@@ -260,7 +264,7 @@ TEST_F(CollisionTest, ShotsThatMissOfferTheTargetToHomingMissiles) {
   FakeTarget t;
   const int s = circleShot(kMissileFirst, -200.0, 0.0, 4, 5);
   gShots.homing[s] = 1;
-  shotsAgainst(t);
+  shotsAgainst(t, SparkRule::EveryStoppingHit);
   EXPECT_EQ(t.hits, 0);
   EXPECT_EQ(gShots.homing[s], 2);
   EXPECT_DOUBLE_EQ(gShots.homeX[s], 100.0);
@@ -281,7 +285,7 @@ TEST_F(CollisionTest, BeamsAreCutBySurvivorsAndRunOnThroughKills) {
     FakeTarget t;
     t.hp = c.hp;
     const int s = beamShot(kSideBase, kShotBeam, 200.0, 10);
-    shotsAgainst(t);
+    shotsAgainst(t, SparkRule::EveryStoppingHit);
     EXPECT_DOUBLE_EQ(gShots.tipX[s], c.tipAfter) << c.what;
     EXPECT_DOUBLE_EQ(gShots.length[s], c.lengthAfter) << c.what;
     EXPECT_EQ(t.hits, 1) << c.what;
@@ -291,7 +295,7 @@ TEST_F(CollisionTest, BeamsAreCutBySurvivorsAndRunOnThroughKills) {
 TEST_F(CollisionTest, ALaserLocksOnWhatCutIt) {
   FakeTarget t;
   const int s = beamShot(kSideBase, kShotLaser, 200.0, 10);
-  shotsAgainst(t);
+  shotsAgainst(t, SparkRule::EveryStoppingHit);
   EXPECT_EQ(gShots.lockType[s], 2);
   EXPECT_EQ(gShots.lockIndex[s], 7);
   // A beam that is not circle-tested this frame neither hurts nor is cut.
@@ -299,7 +303,7 @@ TEST_F(CollisionTest, ALaserLocksOnWhatCutIt) {
   FakeTarget u;
   const int b = beamShot(kSideBase, kShotBeam, 200.0, 10);
   gShots.testCircles[b] = 0;
-  shotsAgainst(u);
+  shotsAgainst(u, SparkRule::EveryStoppingHit);
   EXPECT_EQ(u.hits, 0);
   EXPECT_DOUBLE_EQ(gShots.tipX[b], 200.0);
 }

@@ -9,6 +9,7 @@
 #include "combat/popups.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "shell/asset_tables.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
 #include "world/scroll.hpp"
@@ -195,6 +196,25 @@ TEST_F(ItemsTest, BonusItemsRideTheScroll) {
   updateItemGroup(0);
   EXPECT_DOUBLE_EQ(gItems.slot[0].x, 96.0);
   EXPECT_DOUBLE_EQ(gItems.slot[0].y, 50.0);
+}
+
+TEST_F(ItemsTest, AFadingItemIsDrawnDarkerNotSeeThrough) {
+  gShip.deathTimer = 1;  // keeps the ship from taking it
+  for (Handle& h : gImages.item[kItemLeftRed]) h = 5;
+  spawnItem(kItemLeftRed, false, 0.0, 0.0);
+  air(0).state = 2;
+  // Full brightness last: it shows the darker draws put white back.
+  const int16_t alphas[] = {128, 0, 255};
+  kit.recordDraws = true;
+  for (int16_t alpha : alphas) {
+    air(0).alpha = alpha;
+    kit.draws.clear();
+    drawItem(kGroundItemSlots);
+    ASSERT_EQ(kit.draws.size(), 1u) << alpha;
+    EXPECT_EQ(kit.draws[0].brightness, alpha);
+    EXPECT_EQ(kit.draws[0].blend, Blend::None) << alpha;
+  }
+  for (Handle& h : gImages.item[kItemLeftRed]) h = 0;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // and the full pool; and the laser lock on a missile.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "combat/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
@@ -61,6 +64,29 @@ TEST_F(MissilesTest, ANegativeAngleAimsAtTheShip) {
   EXPECT_DOUBLE_EQ(gMissiles[0].heading, directionTo(100.0, 100.0, shipCentreX(), shipCentreY()));
   spawnMissile(0, 0.0, 0.0, 1500.0);
   EXPECT_DOUBLE_EQ(gMissiles[1].heading, 476.0);
+}
+
+// The launch angle goes through the game's one truncation: far out of
+// range it becomes INT32_MIN, whose low 16 bits are 0 (straight ahead), not
+// a clamped value that would read as "aim at the ship".
+TEST_F(MissilesTest, LaunchAnglesAreTruncatedLikeEveryOtherAngle) {
+  const double aimed = directionTo(100.0, 100.0, shipCentreX(), shipCentreY());
+  struct Case {
+    double angle;
+    double heading;
+  } cases[] = {{3e9, 0.0},    {-3e9, 0.0},           {65536.0 + 700.9, 700.0},
+               {-0.5, 0.0},   {-1.5, aimed},         {std::numeric_limits<double>::quiet_NaN(), 0.0},
+               {32768.0, aimed}, {1023.99, 1023.0}};
+  for (const Case& c : cases) {
+    resetMissiles();
+    spawnMissile(0, 100.0, 100.0, c.angle);
+    EXPECT_DOUBLE_EQ(gMissiles[0].heading, c.heading) << c.angle;
+    EXPECT_EQ(truncLow16(c.angle), static_cast<int16_t>(truncInt(c.angle))) << c.angle;
+  }
+  EXPECT_EQ(truncInt(2147483647.5), 2147483647);
+  EXPECT_EQ(truncInt(-2147483648.5), INT32_MIN);
+  EXPECT_EQ(truncInt(2147483648.0), INT32_MIN);
+  EXPECT_EQ(truncInt(std::numeric_limits<double>::infinity()), INT32_MIN);
 }
 
 TEST_F(MissilesTest, StraightMissilesFlyTowardMinusX) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "combat/angles.hpp"
 #include "combat/random.hpp"
@@ -16,7 +17,9 @@
 #include "shell/input.hpp"
 #include "shell/main_loop.hpp"
 #include "world/effects.hpp"
+#include "world/backgrounds.hpp"
 #include "world/scroll.hpp"
+#include "world/stage_load.hpp"
 
 namespace qx::testing {
 namespace {
@@ -349,9 +352,67 @@ TEST_F(ShipTest, HiddenOrBlinkingShipDrawsNothing) {
   EXPECT_TRUE(kit.draws.empty());
 }
 
+// The high shadow pass draws the ship's silhouette through the painter that
+// stage load installs: hull (and pods that are out) shifted by the shadow
+// offset toward -x and +y, at the shadow scale.
+TEST_F(ShipTest, TheHighShadowPassDrawsTheShipsSilhouette) {
+  for (int i = 0; i < 9; ++i) gImages.ship[i] = 100 + i;
+  for (int c = 0; c < 4; ++c) gImages.pod[0][c] = 200 + c;
+  gGame.viewY = -320.0;
+  gShip.lives = 3;
+  snapshotPlayerForStage();
+  ASSERT_EQ(gShadowPainters.ship, &drawShipShadow);
+  kit.recordDraws = true;
+  struct Case {
+    const char* what;
+    int16_t invincible, deathFrames, sceneMode, podLevel, offset;
+    double scale;
+    int draws;
+  } cases[] = {
+      {"after stage load", 0, 0, 0, 0, -1, 0.0, 1},
+      {"with a pod out", 0, 0, 0, 1, -1, 0.0, 2},
+      {"a landing ship's shadow closes in", 0, 0, 0, 0, 2, 1.0, 1},
+      {"blinking on an odd frame", 3, 0, 0, 0, -1, 0.0, 0},
+      {"blinking on an even frame", 2, 0, 0, 0, -1, 0.0, 1},
+      {"after the death sequence", 0, 64, 0, 0, -1, 0.0, 0},
+      {"hidden ship", 0, 0, 2, 0, -1, 0.0, 0},
+  };
+  for (const Case& c : cases) {
+    gShip.invincibleTimer = c.invincible;
+    gShip.deathFrames = c.deathFrames;
+    gGame.sceneMode = c.sceneMode;
+    gShip.weaponLevel[0] = c.podLevel;
+    gShip.podX[0] = gShip.x - 8.0;
+    gShip.podY[0] = gShip.y - 56.0;
+    gShip.shadowOffset = c.offset >= 0 ? c.offset : int16_t{64};
+    gShip.shadowScale = c.offset >= 0 ? c.scale : 0.6;
+    gShadows.highOn = 1;
+    gShadows.highAlpha = 128;
+    kit.draws.clear();
+    drawShadowPass(kShadowHigh, 380, 380);
+    std::vector<DrawCall> rotated;
+    for (const DrawCall& d : kit.draws)
+      if (d.kind == DrawCall::Rotated) rotated.push_back(d);
+    ASSERT_EQ(static_cast<int>(rotated.size()), c.draws) << c.what;
+    if (c.draws == 0) continue;
+    const DrawCall& hull = rotated.back();
+    const double h = gShip.shadowOffset;
+    EXPECT_EQ(hull.image, 100 + gShip.roll / 5) << c.what;
+    EXPECT_FLOAT_EQ(hull.x, static_cast<float>(gShip.x - h + 320.0)) << c.what;
+    EXPECT_FLOAT_EQ(hull.y, static_cast<float>(gShip.y + h + 560.0 - 320.0)) << c.what;
+    EXPECT_FLOAT_EQ(hull.scale, static_cast<float>(gShip.shadowScale)) << c.what;
+    EXPECT_EQ(hull.brightness, 0) << c.what;
+    if (c.podLevel > 0) EXPECT_FLOAT_EQ(rotated[0].y, static_cast<float>(gShip.podY[0] + h + 240.0)) << c.what;
+  }
+  gShadowPainters = ShadowPainters{};
+}
+
 // --- the death through the real loop ----------------------------------------
 
+// Stage 2 of the fixture's empty maps: stage 1 opens on the launch platform,
+// which holds the ship until the map's first loop, and these maps have none.
 class ShipDeathRunTest : public GameFixture {};
+constexpr RunStart kPlainStage{1, 0, 2, 0};
 
 struct DeathOutcome {
   int killAt = -1, endAt = -1;
@@ -386,7 +447,7 @@ DeathOutcome dieOnce(HeadlessPlatform& kit, int16_t livesAtHit) {
     }
     if (out.endAt > 0 || frames > 1000) kit.windowClosed = true;
   });
-  runSingleRun(RunStart{});
+  runSingleRun(kPlainStage);
   setFrameObserver(nullptr);
   return out;
 }
@@ -421,7 +482,7 @@ TEST_F(ShipDeathRunTest, InTheRealLoopTheKeysSteerAndFire) {
     if (frames == 60) xLater = gShip.x;
     if (frames >= 60) kit.windowClosed = true;
   });
-  runSingleRun(RunStart{});
+  runSingleRun(kPlainStage);
   setFrameObserver(nullptr);
   EXPECT_DOUBLE_EQ(xLater - xAtPress, 20 * kShipSpeed);
   EXPECT_TRUE(shotSeen);

@@ -401,6 +401,20 @@ TEST_F(WeaponsTest, LasersFadeOutAfterRelease) {
 
 // --- the pool ----------------------------------------------------------------
 
+// A puff keeps the flight cell it was spawned with and lives through the
+// last two cells of its sheet.
+TEST_F(WeaponsTest, MissileSmokeShowsItsLastTwoCellsAndGoes) {
+  const int slot = 42;
+  spawnShot(slot, kShotSmoke, 1, 0.0, 0.0, 0, 0, 0.0);
+  std::vector<int32_t> shown;
+  for (int f = 0; f < 12 && gShots.state[slot] != kShotFree; ++f) {
+    updateShots();
+    if (gShots.state[slot] == kShotActive) shown.push_back(gShots.anim[slot]);
+  }
+  EXPECT_EQ(shown, (std::vector<int32_t>{4, 5, 5}));
+  EXPECT_EQ(gShots.state[slot], kShotFree);
+}
+
 TEST_F(WeaponsTest, SpawnShotClearsTheSlotAndIgnoresSlotsOutsideThePool) {
   gShots.damage[5] = 77;
   gShots.homing[5] = 2;

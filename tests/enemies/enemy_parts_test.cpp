@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/angles.hpp"
+#include "combat/collision.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/random.hpp"
 #include "combat/shots.hpp"
@@ -213,6 +214,48 @@ TEST_F(EnemyPartsTest, HitAreaDamagesTheParentOwnDamageThePart) {
     EXPECT_EQ(e.hp, c.parentHp) << c.ownDamage;
     EXPECT_EQ(p.hp, c.partHp) << c.ownDamage;
     EXPECT_EQ(gShots.state[0], kShotEnding);
+  }
+}
+
+// A part sparks only when it survives the stopping shot; a hit area counts
+// as its parent, which sparks on every hit.
+TEST_F(EnemyPartsTest, PartsSparkOnlyWhenTheySurvive) {
+  struct Case {
+    const char* what;
+    int16_t ownDamage;
+    int32_t partHp, parentHp, damage;
+    int sparks;
+  };
+  const Case cases[] = {
+      {"part survives", 1, 300, 500, 10, 1},
+      {"part destroyed", 1, 10, 500, 10, 0},
+      {"immune part", 1, -1, 500, 10, 1},
+      {"hit area, parent survives", 0, 300, 500, 10, 1},
+      {"hit area, parent destroyed", 0, 300, 10, 10, 1},
+  };
+  for (const Case& c : cases) {
+    resetEnemyPools();
+    resetShots();
+    resetEffects();
+    EnemyRecord& e = parent(-100.0, 0.0);
+    e.hp = c.parentHp;
+    e.hitMode = kHitShotsOnly;
+    e.ignoreTerrain = 1;
+    EnemyPartRecord& p = lower(e, 0);
+    p.x = 100.0;
+    p.y = 0.0;
+    p.hitRadius[0] = 16;
+    p.hitMode = kHitShotsOnly;
+    p.ownDamage = c.ownDamage;
+    p.hp = c.partHp;
+    p.maxHp = 300;
+    p.onScreen = 1;
+    shotAt(0, 100.0, 0.0, c.damage);
+    updateEnemy(e);
+    int sparks = 0;
+    for (const EffectRecord& fx : gEffects)
+      sparks += fx.state != 0 && (fx.kind == kSparkKind || fx.kind == kImmuneSparkKind) ? 1 : 0;
+    EXPECT_EQ(sparks, c.sparks) << c.what;
   }
 }
 

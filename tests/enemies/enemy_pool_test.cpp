@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/angles.hpp"
+#include "combat/collision.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/random.hpp"
 #include "combat/shots.hpp"
@@ -270,14 +271,16 @@ TEST_F(EnemyPoolTest, ShotsDamageAndStopByTheRemainingHitPoints) {
     int32_t hpAfter;
     int16_t stateAfter;
     bool shotEnds;
+    int32_t spark;  // every hit by a stopping shot leaves one
   };
   const Case cases[] = {
-      {500, 100, 400, kEnemyActive, true},     // survives: the shot stops
-      {100, 100, 0, kEnemyDestroyed, false},   // exactly enough: the shot flies on
-      {-1, 100, -1, kEnemyActive, true},       // immune: stopped, unharmed
+      {500, 100, 400, kEnemyActive, true, kSparkKind},        // survives: the shot stops
+      {100, 100, 0, kEnemyDestroyed, false, kSparkKind},      // exactly enough: the shot flies on
+      {-1, 100, -1, kEnemyActive, true, kImmuneSparkKind},    // immune: stopped, unharmed
   };
   for (const Case& c : cases) {
     resetShots();
+    resetEffects();
     EnemyRecord& e = active(0.0, 0.0);
     e.hp = c.hp;
     e.maxHp = 500;
@@ -286,6 +289,9 @@ TEST_F(EnemyPoolTest, ShotsDamageAndStopByTheRemainingHitPoints) {
     EXPECT_EQ(e.hp, c.hpAfter) << c.hp;
     EXPECT_EQ(e.state, c.stateAfter) << c.hp;
     EXPECT_EQ(gShots.state[0] == kShotEnding, c.shotEnds) << c.hp;
+    int sparks = 0;
+    for (const EffectRecord& fx : gEffects) sparks += fx.state != 0 && fx.kind == c.spark ? 1 : 0;
+    EXPECT_EQ(sparks, 1) << c.hp;
     e.state = kEnemyFree;
     updateEnemy(e);
   }

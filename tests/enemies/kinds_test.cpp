@@ -424,6 +424,55 @@ TEST_F(KindsTest, CrawlerBrakesFor20FramesAtATurnOfTheRoad) {
   EXPECT_GT(e.speed, before - 1.0) << "and picks up pace again";
 }
 
+// At a corner the heading takes the road's new direction at once, but the
+// body (and with it the guns and hips) swings round by 4 a frame.
+TEST_F(KindsTest, CrawlerSwingsRoundToANewRoadDirectionByFourAFrame) {
+  struct Case {
+    int32_t kindCode;
+    int32_t road;
+    int16_t afterTurn, tenLater;
+  };
+  const Case cases[] = {{kGround + 10, 768, 516, 556},
+                        {kGround + 10, 256, 508, 468},
+                        {kGround + 11, 768, 516, 556}};
+  for (const Case& c : cases) {
+    SetUp();
+    EnemyRecord& e = spawn(c.kindCode, 0, 200, 0);
+    gScroll.speed = -1.0;
+    frames(e, 30);
+    ASSERT_EQ(e.angle, 512);
+    const int32_t column = columnOf(e.x) - 2;
+    for (int32_t row = 0; row < 35; ++row) setCode(column, row, roadCode(c.road));
+    int f = 0;
+    while (e.aux32[1] == 0 && f++ < 200) frame(e);
+    ASSERT_EQ(e.aux32[1], 19);
+    EXPECT_DOUBLE_EQ(e.heading, c.road);
+    EXPECT_EQ(e.angle, c.afterTurn) << c.kindCode << " " << c.road;
+    frames(e, 10);
+    EXPECT_EQ(e.angle, c.tenLater) << c.kindCode << " " << c.road;
+    frames(e, 60);
+    EXPECT_EQ(e.angle, c.road);
+  }
+}
+
+// A road's end is not a stop: the crawler walks on past it.
+TEST_F(KindsTest, CrawlerWalksOnPastTheEndOfItsRoad) {
+  EnemyRecord& e = spawn(kGround + 10, 0, 200, 0);
+  gScroll.speed = -1.0;
+  frames(e, 30);
+  const int32_t column = columnOf(e.x) - 2;
+  for (int32_t row = 0; row < 35; ++row) setCode(column, row, kRoadEnd);
+  int f = 0;
+  while (e.auxF[0] >= 0.0 && f++ < 200) frame(e);
+  ASSERT_LT(e.auxF[0], 0.0);
+  frames(e, 60);
+  EXPECT_DOUBLE_EQ(e.speed, 2.4) << "still twice the ground's pace, 1.2 times in the upper field";
+  EXPECT_DOUBLE_EQ(e.heading, 512.0);
+  const double mapX = e.x - gScroll.x;
+  frames(e, 10);
+  EXPECT_LT(e.x - gScroll.x, mapX - 20.0);
+}
+
 TEST_F(KindsTest, LargeCrawlerCarriesSixLegsAndFiveGuns) {
   EnemyRecord& e = spawn(kGround + 11, 0, 100, 0);
   frame(e);
@@ -439,17 +488,35 @@ TEST_F(KindsTest, LargeCrawlerCarriesSixLegsAndFiveGuns) {
 
 // --- gunships and drones ----------------------------------------------------------
 
-TEST_F(KindsTest, GunshipBrakesUnfoldsFiresFourVolleysAndBacksAway) {
+// The volleys start once it has braked, while it unfolds; each muzzle fans
+// out to its own side (the upper one, y - 4, toward 512 + 48n).
+TEST_F(KindsTest, GunshipBrakesThenFansFourVolleysWhileItUnfoldsAndBacksAway) {
   EnemyRecord& e = spawn(kAir + 14, 0, 300, 0);
-  int f = 0;
-  while (e.aux32[0] != 4 && f++ < 1000) frame(e);
-  ASSERT_EQ(e.aux32[0], 4);
+  struct Volley {
+    int16_t cell;
+    double speed;
+  };
+  std::vector<Volley> volleys;
+  int fired = 0, f = 0;
+  while (!(e.heading == 0.0 && e.speed == 4.8) && f++ < 1000) {
+    frame(e);
+    const int now = liveBullets(13);
+    if (now > fired) volleys.push_back(Volley{e.cell, e.speed});
+    fired = now;
+  }
+  ASSERT_EQ(volleys.size(), 4u);
+  EXPECT_DOUBLE_EQ(volleys[0].speed, 0.0) << "none while it flies in or brakes";
+  EXPECT_LT(volleys[0].cell, 5) << "the first volley comes while it unfolds";
+  // Bullets in slot order: volley n is slots 2n (from y - 4) and 2n + 1.
+  for (int n = 0; n < 4; ++n) {
+    const BulletRecord& upper = gBullets[2 * n];
+    const BulletRecord& lower = gBullets[2 * n + 1];
+    EXPECT_DOUBLE_EQ(upper.y, -4.0) << n;
+    EXPECT_DOUBLE_EQ(lower.y, 4.0) << n;
+    EXPECT_EQ(upper.heading, 512 + 48 * n) << n;
+    EXPECT_EQ(lower.heading, 512 - 48 * n) << n;
+  }
   EXPECT_EQ(e.cell, 5);
-  EXPECT_EQ(liveBullets(13), 8);
-  EXPECT_LT(e.x, 240.0);
-  frames(e, 30);
-  EXPECT_DOUBLE_EQ(e.heading, 0.0);
-  EXPECT_DOUBLE_EQ(e.speed, 4.8);
 }
 
 TEST_F(KindsTest, DroneEntersFromTheEdgeItsDirectionNames) {
@@ -468,6 +535,57 @@ TEST_F(KindsTest, DroneEntersFromTheEdgeItsDirectionNames) {
     EXPECT_EQ(e.aux32[0], 2);
     EXPECT_NEAR(e.y, c.y, 8.0) << "it comes to rest on its point";
   }
+}
+
+// The drone's part is of a cell its part kind gives no behaviour: it never
+// fires, however long it circles the ship.
+TEST_F(KindsTest, DroneNeverFiresItOnlyRams) {
+  gShip.x = -100.0;
+  EnemyRecord& e = spawn(kAir + 9, 0, 100, 100, 256);
+  frame(e);
+  ASSERT_EQ(e.upperPartCount, 1);
+  EXPECT_EQ(partAt(e.upperParts[0]).kind, 2);
+  int f = 0;
+  while (e.aux32[0] < 4 && e.state == kEnemyActive && f++ < 1000) frame(e);
+  EXPECT_GE(f, 240) << "it circled the ship";
+  int bullets = 0;
+  for (const BulletRecord& b : gBullets) bullets += b.state != kBulletFree ? 1 : 0;
+  EXPECT_EQ(bullets, 0);
+}
+
+// Sub-states timed in frames last exactly that many frames.
+TEST_F(KindsTest, HoverHomingAndChaseLastExactlyTheirFrames) {
+  struct Case {
+    const char* what;
+    int32_t code;
+    int16_t standardSet;
+    int32_t subState;
+    int frames;
+  };
+  const Case cases[] = {
+      {"fighter hovers", kAir + 8, -1, 1, 80},
+      {"hunter homes", kAir + 12, -1, 2, 160},
+      {"small fighter of the second set chases", kAir + 13, 1, 0, 160},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    gGame.standardSet = c.standardSet;
+    gShip.x = -300.0;  // far enough that nothing rams it
+    gShip.y = 380.0;
+    EnemyRecord& e = spawn(c.code, 0, 300, 0);
+    frame(e);
+    int inSubState = 0, f = 0;
+    while (e.state == kEnemyActive && f++ < 2000) {
+      const int32_t before = e.aux32[0];
+      frame(e);
+      if (before != c.subState) continue;
+      ++inSubState;
+      if (e.aux32[0] != c.subState) break;
+    }
+    EXPECT_EQ(e.state, kEnemyActive) << c.what;
+    EXPECT_EQ(inSubState, c.frames) << c.what;
+  }
+  gGame.standardSet = -1;
 }
 
 // --- wreck and music cue -----------------------------------------------------------

@@ -317,5 +317,57 @@ TEST_F(PartKindsTest, HeavyBomberWingsOpenAndCloseAroundTheFans) {
   EXPECT_DOUBLE_EQ(wing.offsetX, -16.0);
 }
 
+// A free-flying aircraft's flame takes the heading with its fraction: the
+// start angle is heading + 512 exactly, and it turns toward heading + 512
+// (or the heading itself while backing away) by 16 a frame.
+TEST_F(PartKindsTest, JetFlameFollowsTheHeadingWithItsFraction) {
+  struct Case {
+    double heading, speed;
+    double startAngle;
+    double nextHeading, nextAngle;
+  };
+  const Case cases[] = {
+      {100.75, 4.0, 612.75, 101.5, 613.5},
+      {700.5, 4.0, 188.5, 690.25, 178.25},
+      {100.75, -2.0, 612.75, 101.5, 596.75},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    EnemyRecord& e = spawn(kInertCode, 0, 100, 0);
+    e.state = kEnemyActive;
+    e.heading = c.heading;
+    e.speed = c.speed;
+    const int32_t slot = attachLowerPart(0, 22, 512, &e, nullptr, 50, -3, -8);
+    ASSERT_GE(slot, 0);
+    frame(e);
+    EXPECT_DOUBLE_EQ(partAt(slot).angle, c.startAngle) << c.heading;
+    e.heading = c.nextHeading;
+    frame(e);
+    EXPECT_DOUBLE_EQ(partAt(slot).angle, c.nextAngle) << c.heading;
+  }
+}
+
+// The second set's side launcher counts toward its volleys from the very
+// frame it has slid out.
+TEST_F(PartKindsTest, SideLauncherCountsFromTheFrameItArrives) {
+  gGame.standardSet = 1;
+  EnemyRecord& e = spawn(kInertCode, 0, 100, 0);
+  e.state = kEnemyActive;
+  const int32_t slot = attachLowerPart(0, 5, 0, &e, nullptr, 0, -54, -32);
+  ASSERT_GE(slot, 0);
+  frame(e);
+  EnemyPartRecord& p = partAt(slot);
+  p.burst = 1;
+  p.offsetY = -79.0;
+  p.aux32[0] = 0;
+  frame(e);
+  EXPECT_DOUBLE_EQ(p.offsetY, -80.0);
+  EXPECT_EQ(p.jitterFrames, 4);
+  EXPECT_EQ(p.aux32[0], 1) << "the arrival frame counts";
+  frame(e);
+  EXPECT_EQ(p.aux32[0], 2);
+  gGame.standardSet = -1;
+}
+
 }  // namespace
 }  // namespace qx

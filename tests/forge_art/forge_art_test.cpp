@@ -172,3 +172,19 @@ TEST(ForgeArtCodec, RejectsBrokenFilesSafely) {
   EXPECT_FALSE(writeBmp(dir + "/empty.bmp", Image()));
   fs::remove_all(dir);
 }
+
+// The desktop and the window ask for the icon by size; each file must be the
+// size its name says, keep its corners clear and have a solid middle.
+TEST_F(BuiltPack, IconAtEverySizeTheDesktopAsksFor) {
+  ASSERT_TRUE(built_);
+  for (int size : {32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    Image img;
+    ASSERT_TRUE(readImage(root_ + "/data/icon/quillex_" + std::to_string(size) + ".png", img));
+    EXPECT_EQ(img.w, size);
+    EXPECT_EQ(img.h, size);
+    EXPECT_EQ(img.at(0, 0)[3], 0) << "corner not transparent";
+    EXPECT_EQ(img.at(size - 1, size - 1)[3], 0) << "corner not transparent";
+    EXPECT_EQ(img.at(size / 2, size / 2)[3], 255) << "middle not solid";
+  }
+}

@@ -260,8 +260,10 @@ TEST_F(StageCompileTest, BadSourcesNameFileAndLineAndWriteNothing) {
       {{{"stage.txt", "size 10 5\nenemy 1 2 2 delay 13\n"}}, "stage.txt:2:", "\"delay\" takes a number 0..12"},
       {{{"stage.txt", "size 10 5\nenemy 1 2 2 fast\n"}}, "stage.txt:2:", "unknown enemy option"},
       {{{"stage.txt", "size 10 5\nenemy 1 2 2\nenemy 3 2 2\n"}}, "stage.txt:3:", "two enemies in cell 2 2"},
-      {{{"stage.txt", "size 10 5\nenemy 1 2 2 param 3\nroad 0 2, 9 2\n"}}, "stage.txt:2:",
-       "road cell cannot take a parameter"},
+      {{{"stage.txt", "size 10 5\nenemy 1 2 2 param 3\nroad 0 2, 2 2, 2 4\n"}}, "stage.txt:2:",
+       "needs a straight piece"},
+      {{{"stage.txt", "size 10 5\nenemy 1 9 2 param 3\nroad 0 2, 9 2\n"}}, "stage.txt:2:",
+       "needs a straight piece"},
       {{{"stage.txt", "size 3 1\nroad 0 0, 2 0\nenemy 1 1 0 preset\n"}}, "stage.txt:3:",
        "no free cell for the preset marker"},
       {{{"stage.txt", "size 3 1\nroad 0 0, 2 0\ngoal 1\n"}}, "stage.txt:3:", "no free cell in column 1 for the goal"},
@@ -362,25 +364,26 @@ TEST_F(StageCompileTest, CompilingTwiceGivesTheSameBytes) {
 }
 
 TEST_F(StageCompileTest, BuildMapsCompilesEveryStageFolder) {
+  // Stages 5 to 7: no stage-1 opening rules, so a bare size compiles.
   fs::path stages = root_ / "stages";
   fs::create_directories(stages / "notes");
   std::ofstream(stages / "CHIPS.md") << "chips\n";
-  fs::create_directories(stages / "stage02");
-  fs::create_directories(stages / "stage01");
-  std::ofstream(stages / "stage02" / "stage.txt") << "size 21 4\n";
-  std::ofstream(stages / "stage01" / "stage.txt") << "size 20 3\n";
+  fs::create_directories(stages / "stage06");
+  fs::create_directories(stages / "stage05");
+  std::ofstream(stages / "stage06" / "stage.txt") << "size 21 4\n";
+  std::ofstream(stages / "stage05" / "stage.txt") << "size 20 3\n";
   std::string pack = out("pack");
   ASSERT_TRUE(buildMaps(stages.string(), pack));
   qx::FmfMap map;
-  ASSERT_TRUE(map.load((pack + "/data_noenc/map/stage01/map.fmf").c_str()));
+  ASSERT_TRUE(map.load((pack + "/data_noenc/map/stage05/map.fmf").c_str()));
   EXPECT_EQ(map.width(), 20u);
-  ASSERT_TRUE(map.load((pack + "/data_noenc/map/stage02/map.fmf").c_str()));
+  ASSERT_TRUE(map.load((pack + "/data_noenc/map/stage06/map.fmf").c_str()));
   EXPECT_EQ(map.width(), 21u);
   EXPECT_FALSE(fs::exists(pack + "/data_noenc/map/notes"));
 
-  std::ofstream(stages / "stage03" / "stage.txt") << "";
-  fs::create_directories(stages / "stage03");
-  std::ofstream(stages / "stage03" / "stage.txt") << "size 5 5\nroad 0 0, 1 1\n";
+  std::ofstream(stages / "stage07" / "stage.txt") << "";
+  fs::create_directories(stages / "stage07");
+  std::ofstream(stages / "stage07" / "stage.txt") << "size 5 5\nroad 0 0, 1 1\n";
   EXPECT_FALSE(buildMaps(stages.string(), pack));
   EXPECT_FALSE(buildMaps((root_ / "missing").string(), pack));
 }

@@ -4,6 +4,7 @@
 
 #include "persist_fixture.hpp"
 #include "shell/asset_tables.hpp"
+#include "shell/text.hpp"
 
 namespace qx::testing {
 namespace {
@@ -120,11 +121,11 @@ TEST_F(SaveSlotsTest, WrittenSlotReadsBackUnchanged) {
 }
 
 TEST_F(SaveSlotsTest, DirectoryTextsOfALoadList) {
-  put("Option/sav/save01.dat", "2014 3 7 9 5 2 4 1234500 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n");
+  put("Option/sav/save01.dat", "2014 3 7 9 5 2 1 1234500 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n");
   put("Option/sav/save00.dat", "2020 12 31 23 59 1 2 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n");
   scanSlots(false);
   EXPECT_STREQ(gSlotDirectory[1].dateText, "2014/03/07 09:05");
-  EXPECT_STREQ(gSlotDirectory[1].infoText, "  HARD stage 4");
+  EXPECT_STREQ(gSlotDirectory[1].infoText, "  HARD stage 1");
   EXPECT_EQ(gSlotDirectory[1].score, 1234500);
   EXPECT_EQ(gSlotDirectory[1].exists, 1);
   EXPECT_STREQ(gSlotDirectory[0].infoText, "NORMAL stage 2");
@@ -138,8 +139,8 @@ TEST_F(SaveSlotsTest, DirectoryTextsOfALoadList) {
   EXPECT_EQ(gSlotDirectory[60].exists, 0);
 }
 
-// A damaged slot is shown empty and cannot be loaded; nothing of it reaches
-// the run.
+// A damaged slot is shown as damaged and cannot be loaded; nothing of it
+// reaches the run.
 struct DamagedSlot {
   const char* name;
   const char* line;
@@ -153,6 +154,8 @@ TEST_P(DamagedSlotTest, IsUnreadable) {
   const int16_t lives = gShip.lives;
   scanSlots(false);
   EXPECT_EQ(gSlotDirectory[5].exists, 0);
+  EXPECT_EQ(gSlotDirectory[5].damaged, 1);
+  EXPECT_STREQ(gSlotDirectory[5].dateText, "DAMAGED");
   EXPECT_EQ(gSlotDirectory[5].score, -1);
   SlotHeader h;
   EXPECT_FALSE(readSlotHeader(5, &h));
@@ -171,6 +174,13 @@ const DamagedSlot kDamagedSlots[] = {
     {"difficultyNegative", "2014 3 7 9 5 -1 1 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"stage0", "2014 3 7 9 5 1 0 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"stage12", "2014 3 7 9 5 1 12 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
+    // Stages past the run's two have no cast to play; loading one would end
+    // the program.
+    {"stage3", "2014 3 7 9 5 1 3 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
+    {"stage11", "2014 3 7 9 5 1 11 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
+    {"extendAtTop", "2014 3 7 9 5 1 1 0 2147483647 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
+    {"extendMillion", "2014 3 7 9 5 1 1 0 1000000 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
+    {"scoreAboveCap", "2014 3 7 9 5 1 1 100000000 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"stageWraps16", "2014 3 7 9 5 1 65537 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"savedKind3", "2014 3 7 9 5 1 1 0 0 0 3 3 0 0 0 3 0 0 0 0 0 0 0\n"},
     {"savedLevel6", "2014 3 7 9 5 1 1 0 0 0 3 3 0 0 0 0 0 0 6 0 0 0 0\n"},
@@ -322,6 +332,47 @@ TEST_F(SlotMenuTest, OverwriteYesReplacesTheSave) {
   });
   ASSERT_TRUE(saveSlotMenu());
   EXPECT_EQ(get("Option/sav/save01.dat"), "2026 1 1 0 0 2 2 111 1 100 3 2 1 1 0 0 1 1 2 1 2 2 3\n");
+}
+
+TEST_F(SlotMenuTest, DamagedSlotAsksBeforeItIsReplaced) {
+  put("Option/sav/save01.dat", "not a save\n");
+  everyPresent([&](int64_t n) {
+    if (n == 4) tapKey(kKeyReturn);       // the damaged slot: the question
+    if (n == 8) tapKey(kKeyArrowDown);    // NO
+    if (n == 10) tapKey(kKeyReturn);
+    if (n == 14) tapKey(kKeyEscape);
+    ASSERT_LT(n, 200);
+  });
+  ASSERT_TRUE(saveSlotMenu());
+  EXPECT_EQ(get("Option/sav/save01.dat"), "not a save\n");
+}
+
+TEST_F(SlotMenuTest, FullDiskKeepsTheOldSaveAndSaysSo) {
+  put("Option/sav/save01.dat", "2014 3 7 9 5 0 1 9 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n");
+  // The message is the only lit text once the question has gone.
+  constexpr Handle kLitC = 7777;
+  const Handle kept = gImages.font[kFontBigHighlighted]['C'];
+  gImages.font[kFontBigHighlighted]['C'] = kLitC;
+  bool toldThePlayer = false;
+  everyPresent([&](int64_t n) {
+    if (n == 4) tapKey(kKeyReturn);
+    if (n == 9) injectWriteFailures(1, ENOSPC);
+    if (n == 10) tapKey(kKeyReturn);  // YES
+    for (const DrawCall& d : kit.lastFrameDraws)
+      if (d.kind == DrawCall::Rotated && d.image == kLitC && n > 14) toldThePlayer = true;
+    ASSERT_LT(n, 200);
+  });
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(saveSlotMenu());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  injectWriteFailures(0, 0);
+  EXPECT_EQ(get("Option/sav/save01.dat"), "2014 3 7 9 5 0 1 9 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n");
+  EXPECT_NE(said.find("save01.dat"), std::string::npos) << said;
+  EXPECT_NE(said.find("No space left"), std::string::npos) << said;
+  gImages.font[kFontBigHighlighted]['C'] = kept;
+  EXPECT_TRUE(toldThePlayer) << "the list shows that the save failed";
+  for (const auto& entry : std::filesystem::directory_iterator(user_ / "Option/sav"))
+    EXPECT_EQ(entry.path().filename(), "save01.dat") << "no temporary file is left";
 }
 
 TEST_F(SlotMenuTest, ClosedWindowLeavesTheStage) {

@@ -78,6 +78,7 @@ class StageRunTest : public ::testing::Test {
     int frame = 0;
     press(input(0));
     setFrameObserver([&]() {
+      if (kit.windowClosed) return;  // the frame that finds the window gone
       ++frame;
       digests.push_back(digestSimulation());
       if (after) after(frame);

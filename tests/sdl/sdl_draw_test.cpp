@@ -279,7 +279,11 @@ TEST_F(SdlBackendTest, SaveBmpWritesTheRectangleWhole) {
   kit.fillRect(0, 0, 640, 480, kGrey);
   kit.fillRect(50, 60, 51, 61, kRed);
   const std::string path = dir + "part.bmp";
+  std::remove(path.c_str());
   ASSERT_TRUE(kit.saveBmp(50, 60, 70, 90, path));
+  // A second shot under the same name is refused; the first stays as it was.
+  kit.fillRect(50, 60, 51, 61, kBlue);
+  EXPECT_FALSE(kit.saveBmp(50, 60, 70, 90, path));
   SDL_Surface* s = SDL_LoadBMP(path.c_str());
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, 20);

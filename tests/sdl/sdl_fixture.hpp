@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class SdlBackendTest : public ::testing::Test {
   // Saves the whole current target through saveBmp and keeps its pixels.
   void snapshot(int w = 640, int h = 480) {
     const std::string path = dir + "snap.bmp";
+    // saveBmp never writes over a file, so each snapshot clears its name.
+    std::remove(path.c_str());
     ASSERT_TRUE(kit.saveBmp(0, 0, w, h, path));
     SDL_Surface* raw = SDL_LoadBMP(path.c_str());
     ASSERT_NE(raw, nullptr);

@@ -3,6 +3,7 @@
 
 #include "game_fixture.hpp"
 #include "shell/audio.hpp"
+#include "world/scroll.hpp"
 
 namespace qx::testing {
 namespace {
@@ -88,17 +89,44 @@ TEST_F(MainLoopTest, GraphicsRestartRebuildsAndReopensWithoutTheLogo) {
   EXPECT_EQ(countLoads("titleback.bmp"), 2);
 }
 
-TEST_F(MainLoopTest, MissingStageMapEndsTheProgramAsIfQuit) {
-  std::filesystem::remove(content_ / "data_noenc/map/stage01/map.fmf");
+// A stage that cannot be loaded ends the program as before, but never
+// silently: a screen tells the player and standard error names the file.
+struct BrokenMap {
+  const char* name;
+  const char* bytes;  // nullptr: no file at all
+  const char* reason;
+};
+
+class BrokenStageMapTest : public MainLoopTest, public ::testing::WithParamInterface<BrokenMap> {};
+
+TEST_P(BrokenStageMapTest, EndsTheProgramSayingWhy) {
+  const std::filesystem::path map = content_ / "data_noenc/map/stage01/map.fmf";
+  std::filesystem::remove(map);
+  if (GetParam().bytes != nullptr) writeFile(map, GetParam().bytes);
+  int framesAfterTitle = 0;
   everyPresent([&](int64_t n) {
     if (n == kLogoSkipAt) tapKey(kKeyReturn);
     pressOnTowardsAStage(n);
+    if (gGame.stage == 1) ++framesAfterTitle;
     guardAgainstRunaway(kit, n);
   });
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(runGame(), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(gGame.keepRunning);
   EXPECT_TRUE(fileExists(user_ / "Option/screen.dat"));
+  EXPECT_NE(said.find("stage01/map.fmf"), std::string::npos) << said;
+  EXPECT_NE(said.find(GetParam().reason), std::string::npos) << said;
+  EXPECT_GE(framesAfterTitle, 30) << "the problem stays on screen long enough to be read";
 }
+
+const BrokenMap kBrokenMaps[] = {
+    {"missing", nullptr, "not found"},
+    {"truncated", "FMF_\x40\x00\x00\x00", "damaged"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Maps, BrokenStageMapTest, ::testing::ValuesIn(kBrokenMaps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the pause key -------------------------------------------------------
 
@@ -194,6 +222,59 @@ TEST_F(StageClearTest, QuitKeyInTheClearingFrameReturnsWithoutAdvancing) {
   EXPECT_EQ(gGame.lastClearedStage, 0);
   EXPECT_EQ(gGame.stage, 0);
 }
+
+// --- starting at a restart point --------------------------------------------
+
+struct RestartStartCase {
+  const char* name;
+  int16_t restartPoint;
+  int16_t expectCheckpoint;
+  int16_t expectPlayMode;
+  double expectLeftEdge;  // map pixel of the view's left edge after frame 1
+};
+
+class RestartStartTest : public GameFixture, public ::testing::WithParamInterface<RestartStartCase> {};
+
+TEST_P(RestartStartTest, RunBeginsAtTheRestartPointUnrecorded) {
+  const RestartStartCase& c = GetParam();
+  // Restart point 1 at column 10 and 2 at column 40, each with a speed code
+  // of 1 pixel per frame in its column.
+  FmfImage img;
+  img.reset(80, 35, 6, kFmfNoChip);
+  img.at(4, 10, 5) = encodeFmfChip(84);
+  img.at(4, 40, 5) = encodeFmfChip(85);
+  img.at(4, 10, 0) = encodeFmfChip(66);
+  img.at(4, 40, 0) = encodeFmfChip(66);
+  std::vector<uint8_t> bytes;
+  encodeFmf(img, &bytes);
+  writeFile(content_ / "data_noenc/map/stage01/map.fmf", std::string(bytes.begin(), bytes.end()));
+
+  double leftEdge = -1;
+  int16_t checkpoint = -1, playMode = -1;
+  setFrameObserver([&]() {
+    if (leftEdge >= 0) return;
+    leftEdge = -gScroll.x;
+    checkpoint = gScroll.checkpoint;
+    playMode = gGame.playMode;
+    kit.windowClosed = true;
+  });
+  RunStart start;
+  start.restartPoint = c.restartPoint;
+  EXPECT_EQ(runSingleRun(start), 0);
+  EXPECT_EQ(checkpoint, c.expectCheckpoint);
+  EXPECT_EQ(playMode, c.expectPlayMode);
+  // One frame of scrolling at most 1 pixel past the start.
+  EXPECT_GE(leftEdge, c.expectLeftEdge);
+  EXPECT_LE(leftEdge, c.expectLeftEdge + 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestartStartTest,
+    // From the start, stage 1's first frame moves on to restart point 1.
+    ::testing::Values(RestartStartCase{"FromTheStart", 0, 1, kPlayNormal, 0.0},
+                      RestartStartCase{"FromPointTwo", 2, 2, kPlayUnrecorded, 40 * 32.0},
+                      RestartStartCase{"FromPointOne", 1, 1, kPlayUnrecorded, 10 * 32.0}),
+    [](const ::testing::TestParamInfo<RestartStartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qx::testing

@@ -46,5 +46,43 @@ TEST(LoadedSnapshot, DecidesWhichStockTheStageStartsFrom) {
   }
 }
 
+// Whatever the stage was entered through, the firing state starts afresh.
+TEST(LoadedSnapshot, EveryStageStartsWithTheWeaponsCold) {
+  const SnapshotCase cases[] = {
+      {"new stage, nothing loaded", false, false, 3},
+      {"slot loaded at another stage", true, false, 7},
+      {"plain RESTART", false, true, 7},
+  };
+  for (const SnapshotCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    gGame = GameState{};
+    gShip = PlayerShip{};
+    gGame.restartStage = c.restartSameStage;
+    forgetLoadedSnapshot();
+    if (c.loadedFromSlot) keepLoadedSnapshot();
+    for (int i = 0; i < kCooldownCount; ++i) gShip.cooldown(i) = static_cast<int16_t>(10 + i);
+    gShip.shotHold = 5;
+    gShip.beamCharge[1] = 100;
+    gShip.laserCharge[0] = 128;
+    snapshotPlayerForStage();
+    for (int i = 0; i < kCooldownCount; ++i) EXPECT_EQ(gShip.cooldown(i), 0) << "cooldown " << i;
+    EXPECT_EQ(gShip.shotHold, 0);
+    EXPECT_EQ(gShip.beamCharge[1], 0);
+    EXPECT_EQ(gShip.laserCharge[0], 0);
+  }
+}
+
+// A scripted scene may have moved the ship's shadow; every stage starts it
+// high again.
+TEST(LoadedSnapshot, EveryStageStartsWithTheShipsShadowHigh) {
+  gGame = GameState{};
+  gShip = PlayerShip{};
+  gShip.shadowOffset = 2;
+  gShip.shadowScale = 1.0;
+  snapshotPlayerForStage();
+  EXPECT_EQ(gShip.shadowOffset, 64);
+  EXPECT_DOUBLE_EQ(gShip.shadowScale, 0.6);
+}
+
 }  // namespace
 }  // namespace qx

@@ -15,6 +15,7 @@ bool buildMaps(const std::string& stagesDir, const std::string& outRoot);  // ma
 
 int dumpMap(const std::string& fmfPath);                                  // maps/
 int compileStage(const std::string& sourceDir, const std::string& outFmfDir);  // maps/
+int previewStage(const std::string& stageDir, const std::string& outPng);      // maps/preview.cpp
 int drawGallery(const std::string& contentRoot, const std::string& outPng);    // art/
 // The same sheet limited to the pictures whose path contains filter.
 int drawGalleryFiltered(const std::string& contentRoot, const std::string& outPng,

@@ -1,6 +1,7 @@
 // quillex-forge build CONTENT_SRC OUT_ROOT   make the whole content pack
 // quillex-forge dump FILE.fmf                print a map as text
 // quillex-forge compile STAGE_DIR OUT_DIR    compile one stage source
+// quillex-forge preview STAGE_DIR OUT.png    draw a compiled stage with its marks
 // quillex-forge gallery CONTENT_ROOT OUT.png [FILTER]
 //                                            draw every image on one sheet
 #include <cstdio>
@@ -16,6 +17,7 @@ int usage() {
                "usage: quillex-forge build CONTENT_SRC OUT_ROOT\n"
                "       quillex-forge dump FILE.fmf\n"
                "       quillex-forge compile STAGE_DIR OUT_DIR\n"
+               "       quillex-forge preview STAGE_DIR OUT.png\n"
                "       quillex-forge gallery CONTENT_ROOT OUT.png [FILTER]\n");
   return 2;
 }
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   }
   if (cmd == "dump" && argc == 3) return forge::dumpMap(argv[2]);
   if (cmd == "compile" && argc == 4) return forge::compileStage(argv[2], argv[3]);
+  if (cmd == "preview" && argc == 4) return forge::previewStage(argv[2], argv[3]);
   if (cmd == "gallery" && argc == 4) return forge::drawGallery(argv[2], argv[3]);
   if (cmd == "gallery" && argc == 5) return forge::drawGalleryFiltered(argv[2], argv[3], argv[4]);
   return usage();

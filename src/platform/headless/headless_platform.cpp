@@ -1,5 +1,7 @@
 #include "platform/headless/headless_platform.hpp"
 
+#include "platform/paths.hpp"
+
 #include <sys/stat.h>
 
 #include <fstream>
@@ -82,6 +84,8 @@ void HeadlessPlatform::setDrawTarget(Handle target) {
 
 bool HeadlessPlatform::saveBmp(int, int, int, int, const std::string& path) {
   savedBmps.push_back(path);
+  // Like the real backend: a new file or nothing.
+  if (writeBmpFiles) return writeNewFile(path, "BM");
   return true;
 }
 
@@ -89,9 +93,10 @@ void HeadlessPlatform::readKeys(uint8_t down[256]) {
   for (int i = 0; i < 256; ++i) down[i] = keys[i];
 }
 
-void HeadlessPlatform::record(DrawCall::Kind kind, Handle h, double x, double y) {
+void HeadlessPlatform::record(DrawCall::Kind kind, Handle h, double x, double y, double scale) {
   if (!recordDraws) return;
-  draws.push_back(DrawCall{kind, h, drawTarget, static_cast<float>(x), static_cast<float>(y), blend_});
+  draws.push_back(DrawCall{kind, h, drawTarget, static_cast<float>(x), static_cast<float>(y), blend_,
+                           brightness_, static_cast<float>(scale)});
 }
 
 Handle HeadlessPlatform::loadSound(const std::string& path, int) {

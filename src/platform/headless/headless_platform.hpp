@@ -18,6 +18,8 @@ struct DrawCall {
   Handle target;
   float x, y;
   Blend blend;
+  int brightness;  // the red channel of the drawing brightness
+  float scale;     // rotated draws only; 1 otherwise
 };
 
 struct SoundCall {
@@ -52,6 +54,8 @@ class HeadlessPlatform final : public PlatformLayer {
   bool started = false;
   Handle drawTarget = kBackBuffer;
   std::vector<std::string> savedBmps;
+  // Screenshots written as small files, so tests can see what is on disk.
+  bool writeBmpFiles = false;
 
   void setWindowMode(bool w) override { windowed = w; }
   int start() override;
@@ -78,11 +82,11 @@ class HeadlessPlatform final : public PlatformLayer {
   void clearTarget() override { record(DrawCall::Clear, 0, 0, 0); }
   void fillRect(int x1, int y1, int, int, uint32_t) override { record(DrawCall::Fill, 0, x1, y1); }
   void setBlend(Blend mode, int) override { blend_ = mode; }
-  void setBrightness(int, int, int) override {}
+  void setBrightness(int r, int, int) override { brightness_ = r; }
   void setFiltered(bool) override {}
   void drawImage(double x, double y, Handle h, bool) override { record(DrawCall::Image, h, x, y); }
-  void drawRotated(double cx, double cy, double, double, Handle h, bool, bool) override {
-    record(DrawCall::Rotated, h, cx, cy);
+  void drawRotated(double cx, double cy, double scale, double, Handle h, bool, bool) override {
+    record(DrawCall::Rotated, h, cx, cy, scale);
   }
   void drawStretched(double x1, double y1, double, double, Handle h, bool) override {
     record(DrawCall::Stretched, h, x1, y1);
@@ -115,11 +119,12 @@ class HeadlessPlatform final : public PlatformLayer {
     bool playing = false;
     bool loop = false;
   };
-  void record(DrawCall::Kind kind, Handle h, double x, double y);
+  void record(DrawCall::Kind kind, Handle h, double x, double y, double scale = 1.0);
   Handle newImage(int w, int h);
 
   int32_t clock_ = 0;
   Blend blend_ = Blend::None;
+  int brightness_ = 255;
   std::vector<Image> images_;
   std::vector<Sound> sounds_;
 };

@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_draw.hpp"
 
+#include <string>
+
+#include "platform/paths.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -217,14 +221,23 @@ bool SdlDraw::saveBmp(int x1, int y1, int x2, int y2, const std::string& path) {
   }
   // A scaled screen is brought back to the mode's pixels.
   if (ok && read != s) ok = SDL_BlitScaled(read, nullptr, s, nullptr) == 0;
-  // Written beside the target and renamed over it, so a failed write never
-  // leaves half a file.
-  const std::string tmp = path + ".tmp";
-  ok = ok && SDL_SaveBMP(s, tmp.c_str()) == 0;
+  // Encoded in memory and written as a new file: a shot never replaces a
+  // file already there, and a failed write leaves nothing behind.
+  std::string bytes;
+  if (ok) {
+    bytes.resize(static_cast<size_t>(rect.w) * rect.h * 4 + 1024);
+    SDL_RWops* mem = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    ok = mem != nullptr && SDL_SaveBMP_RW(s, mem, 0) == 0;
+    if (ok) bytes.resize(static_cast<size_t>(SDL_RWtell(mem)));
+    if (mem) SDL_RWclose(mem);
+  }
   if (read != s) SDL_FreeSurface(read);
-  SDL_FreeSurface(s);
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) std::remove(tmp.c_str());
+  if (s) SDL_FreeSurface(s);
+  std::string why;
+  if (ok && !writeNewFile(path, bytes, &why)) {
+    ok = false;
+    reportFileProblem("cannot save screenshot", path, why);
+  }
   return ok;
 }
 

@@ -1,6 +1,10 @@
 #include "platform/sdl/sdl_video.hpp"
 
+#include <SDL_image.h>
+
 #include <cstring>
+
+#include "platform/paths.hpp"
 
 namespace qx {
 
@@ -31,6 +35,14 @@ SDL_Renderer* createRenderer(SDL_Window* window, std::string* name) {
   return nullptr;
 }
 
+// The forged icon; a pack without it leaves the window manager's default.
+void setWindowIcon(SDL_Window* window) {
+  SDL_Surface* icon = IMG_Load(contentPath("data/icon/quillex_64.png").c_str());
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool SdlVideo::open(bool windowed, const char* caption) {
@@ -38,6 +50,7 @@ bool SdlVideo::open(bool windowed, const char* caption) {
   window_ = SDL_CreateWindow(caption ? caption : "", SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_HIDDEN);
   if (!window_) return false;
+  setWindowIcon(window_);
   renderer_ = createRenderer(window_, &rendererName_);
   if (!renderer_) {
     close();

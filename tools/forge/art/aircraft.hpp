@@ -18,5 +18,7 @@ struct PlaneSpec {
 };
 
 void drawPlane(cairo_t* cr, const PlaneSpec& p, bool wreck, Rng* rng);
+// The player's ship, level, facing +x (for pictures beyond its own sheet).
+void drawPlayerShip(cairo_t* cr, double scale);
 
 }  // namespace forge::art

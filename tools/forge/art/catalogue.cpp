@@ -36,6 +36,7 @@ Catalogue buildCatalogue() {
   addChipArt(c);
   addFontArt(c);
   addScreenArt(c);
+  addIconArt(c);
   return c;
 }
 

@@ -70,5 +70,6 @@ void addMarkArt(Catalogue& c);
 void addChipArt(Catalogue& c);
 void addFontArt(Catalogue& c);
 void addScreenArt(Catalogue& c);
+void addIconArt(Catalogue& c);
 
 }  // namespace forge::art

@@ -156,6 +156,19 @@ void turret(cairo_t* cr, double r, double barrelLen, double barrelW, int barrels
   }
   circlePath(cr, 0, 0, r);
   litFill(cr, c, r, 1.5);
+  // Rim lit on the light side and shaded on the other, so the dome reads round.
+  cairo_save(cr);
+  circlePath(cr, 0, 0, r);
+  cairo_clip_preserve(cr);
+  cairo_pattern_t* rim = cairo_pattern_create_linear(r * 0.7, -r * 0.7, -r * 0.7, r * 0.7);
+  cairo_pattern_add_color_stop_rgba(rim, 0, 1, 1, 1, 0.45);
+  cairo_pattern_add_color_stop_rgba(rim, 0.5, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(rim, 1, 0, 0, 0, 0.5);
+  cairo_set_source(cr, rim);
+  cairo_set_line_width(cr, std::max(1.5, r * 0.22));
+  cairo_stroke(cr);
+  cairo_pattern_destroy(rim);
+  cairo_restore(cr);
   circlePath(cr, -r * 0.15, 0, r * 0.55);
   litFill(cr, c.shade(0.85), r * 0.6, 1);
   rivet(cr, -r * 0.45, r * 0.2, std::max(1.0, r * 0.1), c);

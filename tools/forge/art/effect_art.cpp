@@ -11,9 +11,77 @@ namespace {
 
 const std::string kDir = "data/effect/";
 
+// One lobe of fire or smoke, shaded as a ball lit from the upper right.
+void lobe(cairo_t* cr, double x, double y, double r, Col hi, Col mid, Col lo, double a) {
+  if (r <= 0 || a <= 0) return;
+  cairo_pattern_t* g = cairo_pattern_create_radial(x + r * 0.35, y - r * 0.35, r * 0.05, x, y, r);
+  cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, a);
+  cairo_pattern_add_color_stop_rgba(g, 0.55, mid.r, mid.g, mid.b, a);
+  cairo_pattern_add_color_stop_rgba(g, 0.85, lo.r, lo.g, lo.b, a * 0.85);
+  cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 0);
+  cairo_set_source(cr, g);
+  circlePath(cr, x, y, r);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+// A blast seen from above over twelve frames: a white flash with flying
+// sparks, a swelling ball of shaded fire lobes, then a churning column of
+// smoke that still glows inside. The same lobes in every cell, so the
+// burst grows in place.
 void burst(Cell& c, double r, bool smoke) {
-  Rng rng(mix32(uint32_t(r * 1000)));  // same lobes in every cell, so the burst grows in place
-  fireball(c.cr, r, c.t(), rng, smoke);
+  cairo_t* cr = c.cr;
+  double t = c.t();
+  Rng rng(mix32(uint32_t(r * 1000)));
+  double grow = 0.45 + 0.55 * std::min(1.0, t * 2.2);
+  double heat = std::max(0.0, 1.0 - t * 1.25);
+  // Sparks streaking out in the first frames.
+  if (t < 0.3) {
+    for (int i = 0; i < 10; ++i) {
+      double a = rng.range(0, 2 * kPi), len = r * rng.range(0.6, 1.05) * (0.5 + t * 1.6);
+      line(cr, std::cos(a) * len * 0.4, std::sin(a) * len * 0.4, std::cos(a) * len, std::sin(a) * len,
+           std::max(1.0, r * 0.035), rgb(255, 230, 150), 1 - t * 3);
+    }
+  }
+  struct L { double x, y, r; };
+  L lobes[14];
+  for (L& l : lobes) {
+    double a = rng.range(0, 2 * kPi), d = rng.range(0.0, 0.55);
+    l = {std::cos(a) * d * r, std::sin(a) * d * r, rng.range(0.3, 0.5) * r};
+  }
+  // Smoke first (beneath), from the middle of the life on.
+  if (smoke && t > 0.3) {
+    double s = std::min(1.0, (t - 0.3) * 2.5), fade = 1.0 - std::max(0.0, (t - 0.8) * 3.0);
+    for (const L& l : lobes) {
+      double rr = l.r * grow * (1.0 + 0.35 * t);
+      Col base = pal::kSmoke.mix(pal::kFireDeep, heat * 0.4);
+      lobe(cr, l.x * (1 + 0.3 * t), l.y * (1 + 0.3 * t), rr, base.mix(pal::kWhite, 0.3), base,
+           base.shade(0.5), 0.92 * s * fade);
+    }
+  }
+  // Fire lobes, hottest in the middle.
+  if (heat > 0) {
+    for (const L& l : lobes) {
+      double rr = l.r * grow * (0.7 + 0.45 * heat);
+      Col mid = pal::kFireDeep.mix(pal::kFire, heat);
+      Col hi = mid.mix(pal::kFireCore, 0.5 + 0.5 * heat);
+      lobe(cr, l.x, l.y, rr, hi, mid, pal::kFireDeep.shade(0.7), std::min(1.0, heat * 1.4));
+    }
+    lobe(cr, 0, 0, r * 0.5 * grow, pal::kWhite, pal::kFireCore, pal::kFire, std::min(1.0, heat * 1.6 - 0.2));
+  }
+  if (t < 0.12) glow(cr, 0, 0, r * 0.9, rgb(255, 250, 230), 1 - t * 6);
+}
+
+// Smoke sheets play in a loop while the puff fades, so the cells churn: the
+// same lobes turn a sixth of the way round from cell to cell.
+void churningSmoke(Cell& c, double r, Col tint) {
+  Rng rng(mix32(uint32_t(r * 977)));
+  double turn = c.index * (2 * kPi / 6) / 3.0;
+  for (int i = 0; i < 7; ++i) {
+    double a = rng.range(0, 2 * kPi) + turn * (i % 2 ? 1 : -1), d = rng.range(0.1, 0.45) * r;
+    double lr = rng.range(0.42, 0.6) * r;
+    lobe(c.cr, std::cos(a) * d, std::sin(a) * d, lr, tint.mix(pal::kWhite, 0.3), tint, tint.shade(0.55), 0.95);
+  }
 }
 
 void ringFlash(Cell& c, double r, Col col) {
@@ -48,19 +116,27 @@ void addEffectArt(Catalogue& c) {
              [s](Cell& cell) { burst(cell, s * 0.56, true); });
   }
   addSingle(c, kDir + "boss_death.png", 256, 256, Finish::Alpha, [](Cell& cell) {
-    for (int i = 0; i < 3; ++i) {
-      circlePath(cell.cr, 0, 0, 118 - i * 6);
-      setCol(cell.cr, rgb(255, 200 - i * 40, 120 - i * 40), 0.8 - i * 0.2);
-      cairo_set_line_width(cell.cr, 10 - i * 2);
-      cairo_stroke(cell.cr);
-    }
+    // Shock front: a soft band of heat behind a hard bright rim, and a
+    // faint haze filling the ring.
+    cairo_t* cr = cell.cr;
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 126);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.6, 0.3, 0.0);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 0.55, 0.25, 0.12);
+    cairo_pattern_add_color_stop_rgba(g, 0.82, 1, 0.6, 0.25, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 0.93, 1, 0.9, 0.7, 1.0);
+    cairo_pattern_add_color_stop_rgba(g, 0.97, 1, 0.75, 0.45, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.5, 0.2, 0.0);
+    cairo_set_source(cr, g);
+    circlePath(cr, 0, 0, 126);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
   });
   addSheet(c, kDir + "bak5.bmp", 6, 1, 6, 39, 39, Finish::Keyed,
-           [](Cell& cell) { smokePuff(cell.cr, 17, cell.t(), cell.rng, pal::kSmoke.mix(pal::kWhite, 0.2)); });
+           [](Cell& cell) { churningSmoke(cell, 17, pal::kSmoke.mix(pal::kWhite, 0.2)); });
   addSheet(c, kDir + "bak6.bmp", 6, 1, 6, 24, 24, Finish::Keyed,
-           [](Cell& cell) { smokePuff(cell.cr, 10, cell.t(), cell.rng, pal::kSmoke); });
+           [](Cell& cell) { churningSmoke(cell, 10, pal::kSmoke); });
   addSheet(c, kDir + "bak7.bmp", 6, 1, 6, 24, 24, Finish::Keyed,
-           [](Cell& cell) { smokePuff(cell.cr, 10, cell.t(), cell.rng, rgb(140, 130, 120)); });
+           [](Cell& cell) { churningSmoke(cell, 10, rgb(140, 130, 120)); });
   for (int k = 1; k <= 4; ++k) {
     addSingle(c, kDir + "yakkyou" + std::to_string(k) + ".bmp", 16, 16, Finish::Keyed, [k](Cell& cell) {
       // A spent shell casing, turned a quarter more in each picture.
@@ -100,7 +176,7 @@ void addEffectArt(Catalogue& c) {
   for (auto s : smokes) {
     int sz = s.size;
     addSheet(c, kDir + s.file, 6, s.cols, s.rows, sz, sz, Finish::Keyed,
-             [sz](Cell& cell) { smokePuff(cell.cr, sz * 0.42, cell.t(), cell.rng, rgb(90, 86, 82)); });
+             [sz](Cell& cell) { churningSmoke(cell, sz * 0.42, rgb(90, 86, 82)); });
   }
   const struct {
     const char* file;

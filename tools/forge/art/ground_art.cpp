@@ -6,6 +6,7 @@
 #include "art/catalogue.hpp"
 #include "art/draw.hpp"
 #include "art/ground.hpp"
+#include "art/machine_kit.hpp"
 
 namespace forge::art {
 
@@ -21,6 +22,10 @@ void tankHull(Cell& c, double len, double wid, Col col) {
     litFill(cr, col.shade(0.7), len / 2, 1);
   }
   armourHull(cr, len, wid * 0.8, col, c.rng);
+  // Engine grille at the rear, a hatch and a tow cable on the deck.
+  grille(cr, -len * 0.36, 0, len * 0.12, wid * 0.42, 3, col);
+  roundHatch(cr, len * 0.3, -wid * 0.2, wid * 0.09, col);
+  line(cr, -len * 0.25, wid * 0.3, len * 0.2, wid * 0.3, std::max(1.0, wid * 0.04), col.shade(0.5), 0.8);
 }
 
 void roadVehicle(Cell& c, double len, double wid, Col col, int wheels) {

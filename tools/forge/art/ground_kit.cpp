@@ -42,19 +42,26 @@ void wheelRow(cairo_t* cr, double x0, double x1, double y, int wheels, double r)
 
 void trackStrip(cairo_t* cr, double len, double wid, double phase) {
   double hl = len / 2, hw = wid / 2;
-  roundRectPath(cr, -hl, -hw, len, wid, hw * 0.7);
-  flatFill(cr, pal::kTrack, 1.2);
+  roundRectPath(cr, -hl, -hw, len, wid, hw * 0.55);
+  flatFill(cr, rgb(36, 34, 32), 1.2);
   cairo_save(cr);
-  roundRectPath(cr, -hl + 1, -hw + 1, len - 2, wid - 2, hw * 0.6);
+  roundRectPath(cr, -hl + 1, -hw + 1, len - 2, wid - 2, hw * 0.5);
   cairo_clip(cr);
-  double pitch = std::max(4.0, wid * 0.5);
+  double pitch = std::max(4.0, wid * 0.36);
   for (double x = -hl - pitch + phase * pitch; x < hl + pitch; x += pitch) {
-    cairo_rectangle(cr, x, -hw, pitch * 0.45, wid);
-    setCol(cr, pal::kTrack.mix(pal::kWhite, 0.25));
+    roundRectPath(cr, x, -hw + 1.5, pitch * 0.7, wid - 3, 1);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x + pitch, -hw, x, hw);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.42, 0.41, 0.38);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.2, 0.19, 0.18);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Guide horn down the middle of each link.
+    cairo_rectangle(cr, x + pitch * 0.18, -wid * 0.08, pitch * 0.34, wid * 0.16);
+    setCol(cr, rgb(150, 146, 136));
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  line(cr, -hl + hw, 0, hl - hw, 0, wid * 0.2, pal::kTrack.shade(0.6), 0.6);
 }
 
 void gunTurret(cairo_t* cr, double r, int barrels, double barrelLen, Col c, double recoil) {

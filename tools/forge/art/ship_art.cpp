@@ -1,6 +1,7 @@
 // The player's ship, its weapon pods, engine flame and HUD icons.
 #include <cmath>
 
+#include "art/aircraft.hpp"
 #include "art/catalogue.hpp"
 #include "art/draw.hpp"
 
@@ -84,6 +85,8 @@ void drawPod(Cell& c, Col col) {
 }
 
 }  // namespace
+
+void drawPlayerShip(cairo_t* cr, double scale) { drawShip(cr, 0.0, scale); }
 
 void addShipArt(Catalogue& c) {
   addSheet(c, "data/jiki/jiki.BMP", 9, 1, 9, 96, 64, Finish::Keyed,

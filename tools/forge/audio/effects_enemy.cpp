@@ -21,11 +21,22 @@ Boom explosion(uint32_t seed, double length, double cut0, double tau, double sub
   return boom;
 }
 
-// A beam: a buzzing saw chord with a hiss, swelling in and dying out.
-Buffer beam(double length, double baseHz, double hiss, uint32_t seed) {
+// A beam: an ignition crack, then a buzzing saw chord with a hiss,
+// swelling in and dying out. detune spreads the chord (two close voices
+// beat), hiss brightens it.
+Buffer beam(double length, double baseHz, double detune, double hiss, uint32_t seed) {
   Buffer b = makeBuffer(length);
+  Noise crack;
+  crack.seed = seed + 7;
+  crack.filter = NoiseFilter::High;
+  crack.cut0 = 8000.0;
+  crack.cut1 = 3000.0;
+  crack.length = 0.05;
+  crack.tau = 0.012;
+  addNoise(b, 0.0, crack, 0.45f);
   for (int k = 0; k < 3; ++k) {
-    Tone t{Wave::Saw, baseHz * (1.0 + 0.006 * k), baseHz * (0.94 + 0.006 * k), length, 0.02, length * 0.45};
+    double f = baseHz * (1.0 + detune * k);
+    Tone t{Wave::Saw, f, f * 0.94, length, 0.02, length * 0.45};
     t.vibratoHz = 30.0 + 7.0 * k;
     t.vibratoSemis = 0.25;
     t.cutoff = 2500.0;
@@ -65,26 +76,51 @@ Buffer sfxHit() {
   return b;
 }
 
+// Slot 14 goes with the large explosion recipe, 15 with the medium one and
+// 16 with the small, smoky and tiny ones, so the heaviest sound is 14.
 Buffer sfxEnemyDeathSmall() {
-  Buffer b = makeBuffer(0.35);
-  addBoom(b, 0.0, explosion(1401, 0.35, 5000.0, 0.08, 180.0, 0.3), 0.9f);
-  Tone pop{Wave::Square, 800.0, 150.0, 0.1, 0.001, 0.04};
-  pop.cutoff = 3000.0;
-  addTone(b, 0.0, pop, 0.25f);
+  // Large blast: a sharp crack, a deep double thump, a rolling body and a
+  // long tail of falling debris.
+  Buffer b = makeBuffer(1.6);
+  Noise crack;
+  crack.seed = 1402;
+  crack.filter = NoiseFilter::High;
+  crack.cut0 = 7000.0;
+  crack.cut1 = 2500.0;
+  crack.length = 0.06;
+  crack.tau = 0.015;
+  addNoise(b, 0.0, crack, 0.6f);
+  addBoom(b, 0.0, explosion(1401, 1.4, 5000.0, 0.32, 120.0, 0.8), 0.85f);
+  addBoom(b, 0.12, explosion(1403, 1.3, 2500.0, 0.4, 70.0, 0.5), 0.6f);
+  addThud(b, 0.0, 95.0, 32.0, 0.6, 0.7f);
+  for (float& v : b) v = softClip(v * 1.4f);
   return b;
 }
 
 Buffer sfxEnemyDeathMedium() {
-  Buffer b = makeBuffer(0.75);
-  addBoom(b, 0.0, explosion(1501, 0.75, 4500.0, 0.18, 140.0, 0.5), 0.9f);
+  Buffer b = makeBuffer(0.9);
+  Noise crack;
+  crack.seed = 1502;
+  crack.filter = NoiseFilter::High;
+  crack.cut0 = 6000.0;
+  crack.cut1 = 2500.0;
+  crack.length = 0.04;
+  crack.tau = 0.012;
+  addNoise(b, 0.0, crack, 0.5f);
+  addBoom(b, 0.0, explosion(1501, 0.85, 4500.0, 0.2, 140.0, 0.6), 0.9f);
+  addThud(b, 0.0, 120.0, 45.0, 0.35, 0.5f);
+  for (float& v : b) v = softClip(v * 1.3f);
   return b;
 }
 
 Buffer sfxEnemyDeathLarge() {
-  // Two blasts: the hull goes, then what it carried.
-  Buffer b = makeBuffer(1.4);
-  addBoom(b, 0.0, explosion(1601, 1.2, 4500.0, 0.3, 120.0, 0.6), 0.8f);
-  addBoom(b, 0.18, explosion(1602, 1.2, 3000.0, 0.35, 80.0, 0.4), 0.7f);
+  // Small blast: heard most often, so short and punchy.
+  Buffer b = makeBuffer(0.45);
+  addBoom(b, 0.0, explosion(1601, 0.42, 5000.0, 0.09, 170.0, 0.4), 0.9f);
+  Tone pop{Wave::Square, 700.0, 140.0, 0.1, 0.001, 0.035};
+  pop.cutoff = 3000.0;
+  addTone(b, 0.0, pop, 0.25f);
+  addThud(b, 0.0, 150.0, 60.0, 0.16, 0.5f);
   return b;
 }
 
@@ -240,8 +276,10 @@ Buffer sfxEnemyCharge() {
   return b;
 }
 
-Buffer sfxEnemyBeam0() { return beam(1.0, 160.0, 0.5, 2601); }
-Buffer sfxEnemyBeam1() { return beam(1.2, 220.0, 0.6, 2701); }
-Buffer sfxEnemyBeam2() { return beam(1.5, 110.0, 0.7, 2801); }
+// 26: the mid-boss's wide beam, low and heavy; 27: the twin beams, two
+// voices beating against each other; 28: the hatch guns' thin beam, high.
+Buffer sfxEnemyBeam0() { return beam(1.5, 95.0, 0.006, 0.45, 2601); }
+Buffer sfxEnemyBeam1() { return beam(1.2, 190.0, 0.035, 0.55, 2701); }
+Buffer sfxEnemyBeam2() { return beam(0.9, 340.0, 0.006, 0.8, 2801); }
 
 }  // namespace forge::audio

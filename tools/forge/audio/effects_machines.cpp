@@ -1,6 +1,7 @@
 // Walkers, collapsing walls and the stage 1 and 2 bosses.
 #include "effects.hpp"
 #include "sfx_kit.hpp"
+#include "synth.hpp"
 
 namespace forge::audio {
 
@@ -83,20 +84,36 @@ Buffer sfxWallCollapse1() { return collapse(1.5, 3401, 75.0, 6); }
 Buffer sfxWallCollapse2() { return collapse(2.0, 3501, 60.0, 9); }
 
 Buffer sfxTransform() {
-  // Plates sliding: a servo run, then two clanks as they lock.
-  Buffer b = servo(0.85, 180.0, 260.0, 3601, 0.2);
-  addClank(b, 0.35, 520.0, 0.18, 3602, 0.6f);
-  addClank(b, 0.55, 680.0, 0.16, 3603, 0.5f);
-  addThud(b, 0.35, 140.0, 60.0, 0.2, 0.4f);
+  // Armour swinging open: a hydraulic whine climbing under grinding gears.
+  Buffer b = servo(1.3, 120.0, 260.0, 3601, 0.25);
+  Noise grind;
+  grind.seed = 3604;
+  grind.filter = NoiseFilter::Band;
+  grind.cut0 = 900.0;
+  grind.cut1 = 1600.0;
+  grind.q = 2.0;
+  grind.length = 1.25;
+  grind.attack = 0.1;
+  grind.tau = 1.0;
+  grind.hold = 4.0;
+  Buffer g = makeBuffer(1.3);
+  addNoise(g, 0.0, grind, 0.7f);
+  for (size_t i = 0; i < g.size(); ++i) {
+    // Gear teeth: the grinding comes in pulses that speed up.
+    double t = timeAt(static_cast<int>(i));
+    float teeth = 0.5f + 0.5f * sineOfPhase(18.0 * t + 6.0 * t * t);
+    b[i] += g[i] * teeth;
+  }
+  addClank(b, 0.0, 520.0, 0.12, 3602, 0.5f);
   return b;
 }
 
 Buffer sfxTransform2() {
-  // A heavier lock, then the hiss of pressure let out.
-  Buffer b = makeBuffer(1.1);
-  addClank(b, 0.0, 420.0, 0.2, 3701, 0.7f);
-  addThud(b, 0.0, 110.0, 45.0, 0.3, 0.6f);
-  addClank(b, 0.18, 470.0, 0.1, 3702, 0.5f);
+  // Armour locking home: a heavy slam, a deep boom, ringing steel, vented air.
+  Buffer b = makeBuffer(1.2);
+  addThud(b, 0.0, 80.0, 30.0, 0.5, 0.9f);
+  addClank(b, 0.0, 380.0, 0.25, 3701, 0.8f);
+  addClank(b, 0.09, 455.0, 0.12, 3702, 0.45f);
   Noise vent;
   vent.seed = 3703;
   vent.filter = NoiseFilter::High;
@@ -105,32 +122,41 @@ Buffer sfxTransform2() {
   vent.length = 0.8;
   vent.attack = 0.02;
   vent.tau = 0.3;
-  addNoise(b, 0.3, vent, 0.5f);
+  addNoise(b, 0.3, vent, 0.45f);
   return b;
 }
 
 Buffer sfxJet() {
-  // Take-off: a turbine whine spooling up over a widening roar.
-  Buffer b = makeBuffer(2.6);
+  // Catapult launch: the shuttle's release clunk, a blast of afterburner,
+  // then the roar rushing away.
+  Buffer b = makeBuffer(2.4);
+  addThud(b, 0.0, 110.0, 40.0, 0.3, 0.8f);
+  addClank(b, 0.0, 300.0, 0.08, 3802, 0.4f);
   Noise roar;
   roar.seed = 3801;
-  roar.cut0 = 300.0;
-  roar.cut1 = 3500.0;
+  roar.cut0 = 3500.0;
+  roar.cut1 = 350.0;
   roar.q = 0.8;
-  roar.length = 2.58;
-  roar.attack = 0.6;
-  roar.tau = 1.2;
-  addNoise(b, 0.0, roar, 0.9f);
-  Tone whine{Wave::Saw, 600.0, 2600.0, 2.5, 0.4, 1.2};
+  roar.length = 2.35;
+  roar.attack = 0.04;
+  roar.tau = 0.8;
+  roar.hold = 1.3;
+  addNoise(b, 0.03, roar, 1.0f);
+  Tone whine{Wave::Saw, 2400.0, 700.0, 1.8, 0.03, 0.7};
   whine.cutoff = 4000.0;
-  addTone(b, 0.0, whine, 0.15f);
-  Tone whine2{Wave::Sine, 1210.0, 5300.0, 2.5, 0.4, 1.2};
-  addTone(b, 0.0, whine2, 0.1f);
-  addThud(b, 0.5, 70.0, 40.0, 1.5, 0.4f);
+  addTone(b, 0.03, whine, 0.12f);
+  Tone whine2{Wave::Sine, 4800.0, 1400.0, 1.8, 0.03, 0.7};
+  addTone(b, 0.03, whine2, 0.08f);
+  addThud(b, 0.05, 60.0, 35.0, 1.2, 0.5f);
   return b;
 }
 
-Buffer sfxBossWalk() { return servo(0.55, 90.0, 150.0, 3901, 0.5); }
+Buffer sfxBossWalk() {
+  // A walker leg lifting: a deep servo groan with a hiss of hydraulics.
+  Buffer b = servo(0.6, 70.0, 130.0, 3901, 0.6);
+  addClank(b, 0.0, 240.0, 0.05, 3902, 0.3f);
+  return b;
+}
 
 Buffer sfxBossStep() {
   // The walker boss's foot: a huge low stomp, metal and shaken debris.
@@ -146,6 +172,8 @@ Buffer sfxBossStep() {
   dust.subGain = 0.0;
   dust.crackle = 1.0;
   addBoom(b, 0.01, dust, 0.5f);
+  // The ground answers: a low rumble after the hit.
+  addThud(b, 0.05, 45.0, 25.0, 0.7, 0.5f);
   return b;
 }
 

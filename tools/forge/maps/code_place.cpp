@@ -42,6 +42,12 @@ constexpr Marker kMarkers[] = {
 };
 
 constexpr int kParamBase = 96;
+
+// Way codes of the four axis directions: 48 + direction / 64.
+struct WayStep {
+  int code, dc, dr;
+};
+constexpr WayStep kAxisWays[] = {{48, 1, 0}, {52, 0, 1}, {56, -1, 0}, {60, 0, -1}};
 constexpr int kCodeSpeedFirst = 64, kCodeSpeedLast = 79;
 constexpr int kCodeSwitchShadows = 45, kCodeSwitchFar = 46;
 constexpr int kCodeBoss = 81;
@@ -164,14 +170,34 @@ class Placer {
         int band = 0;
         for (const ShapeParam& sp : kShapeBands)
           if (sp.shape == shape) band = sp.band;
-        if (band == 0) {
-          fail(e.pos, "an enemy on a road cell cannot take a parameter (" + cellName(e.at.col, e.at.row) + ")");
+        if (band != 0) {
+          out_->code[i] = band * 16 + e.param;
+        } else if (straightWay(e.at.col, e.at.row)) {
+          // The parameter takes the place of the way code: the cell then
+          // has none, and traffic keeps its heading across it, which on a
+          // straight piece is the road's own way.
+          out_->code[i] = kParamBase + e.param;
+        } else {
+          fail(e.pos, "an enemy with a parameter on a road needs a straight piece of it, not a bend, crossing "
+                      "or end (" + cellName(e.at.col, e.at.row) + ")");
           continue;
         }
-        out_->code[i] = band * 16 + e.param;
       }
       taken_[i] = 1;
     }
+  }
+
+  // A way cell whose neighbours before and after it, along its own way,
+  // run the same way.
+  bool straightWay(int c, int r) const {
+    int code = own(c, r);
+    int dc = 0, dr = 0;
+    for (const WayStep& w : kAxisWays)
+      if (w.code == code) dc = w.dc, dr = w.dr;
+    if (dc == 0 && dr == 0) return false;
+    int ac = c - dc, ar = r - dr, bc = c + dc, br = r + dr;
+    if (ac < 0 || ac >= w_ || ar < 0 || ar >= h_ || bc < 0 || bc >= w_ || br < 0 || br >= h_) return false;
+    return own(ac, ar) == code && own(bc, br) == code;
   }
 
   bool homeRowOf(int code, int* row) const {

@@ -20,6 +20,7 @@ bool isStageFolderName(const std::string& name) {
 }
 
 void printErrors(const Diagnostics& diag) {
+  for (const std::string& w : diag.warnings) std::fprintf(stderr, "%s\n", w.c_str());
   for (const std::string& e : diag.errors) std::fprintf(stderr, "%s\n", e.c_str());
 }
 
@@ -40,21 +41,17 @@ bool buildMaps(const std::string& stagesDir, const std::string& outRoot) {
   bool ok = true;
   for (const std::string& name : stages) {
     Diagnostics diag;
-    if (!compileStageToDir(stagesDir + "/" + name, outRoot + "/data_noenc/map/" + name, &diag)) {
-      printErrors(diag);
-      ok = false;
-    }
+    if (!compileStageToDir(stagesDir + "/" + name, outRoot + "/data_noenc/map/" + name, &diag)) ok = false;
+    printErrors(diag);
   }
   return ok;
 }
 
 int compileStage(const std::string& sourceDir, const std::string& outDir) {
   Diagnostics diag;
-  if (!compileStageToDir(sourceDir, outDir, &diag)) {
-    printErrors(diag);
-    return 1;
-  }
-  return 0;
+  bool ok = compileStageToDir(sourceDir, outDir, &diag);
+  printErrors(diag);
+  return ok ? 0 : 1;
 }
 
 }  // namespace forge

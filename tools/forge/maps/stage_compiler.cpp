@@ -6,6 +6,7 @@
 
 #include "maps/autotile.hpp"
 #include "maps/code_place.hpp"
+#include "maps/stage_checks.hpp"
 #include "maps/stage_model.hpp"
 #include "world/fmf_map.hpp"
 
@@ -29,6 +30,7 @@ void fillLayer(qx::FmfImage* img, int layer, const std::vector<int>& chips) {
 bool compileStageSource(const StageSource& src, CompiledStage* out, Diagnostics* diag) {
   StageModel model;
   if (!buildStageModel(src, &model, diag)) return false;
+  if (!checkStage(src, model, diag)) return false;
   TiledLayers tiles;
   autotile(model, &tiles);
   CodeLayers codes;

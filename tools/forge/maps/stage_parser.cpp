@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "maps/kind_names.hpp"
 #include "maps/stage_source.hpp"
 
 namespace forge {
@@ -143,6 +144,7 @@ class Parser {
     else if (key == "switch") switchStatement(pos, w);
     else if (key == "far") farStatement(pos, w);
     else if (key == "farA" || key == "farB") farRowStatement(pos, w, key == "farA");
+    else if (key == "allow") allowStatement(pos, w);
     else diag_->add(pos, "unknown statement \"" + key + "\"");
   }
 
@@ -347,12 +349,22 @@ class Parser {
     out_->paths.push_back(path);
   }
 
-  // enemy CODE C R [dir D] [delay D] [param P] [preset]
+  // enemy CODE|NAME C R [dir D] [delay D] [param P] [preset]
   void enemyStatement(const SourcePos& pos, const std::vector<std::string>& w) {
     EnemyDef e;
     e.pos = pos;
     int v[3];
-    if (!ints(pos, w, 1, 3, v)) return;
+    if (w.size() >= 2 && !w[1].empty() && (w[1][0] < '0' || w[1][0] > '9') && w[1][0] != '-') {
+      const KindName* named = findKindName(out_->stage, w[1]);
+      if (named == nullptr) {
+        diag_->add(pos, "no enemy is named \"" + w[1] + "\" in this stage (" + kindNameList(out_->stage) + ")");
+        return;
+      }
+      if (!ints(pos, w, 2, 2, v + 1)) return;
+      v[0] = named->code;
+    } else if (!ints(pos, w, 1, 3, v)) {
+      return;
+    }
     e.code = v[0];
     e.at = {v[1], v[2]};
     if (e.code < 0 || e.code > kMaxSpawnCode) {
@@ -443,6 +455,15 @@ class Parser {
     if (ints(pos, w, 2, 1, &c) && column(pos, c)) out_->columnCodes.push_back({pos, c, code});
   }
 
+  // allow WARNING: the designer knows; the compiler stays quiet about it.
+  void allowStatement(const SourcePos& pos, const std::vector<std::string>& w) {
+    if (w.size() != 2 || !isWarningName(w[1])) {
+      diag_->add(pos, "expected: allow " + warningNameList());
+      return;
+    }
+    out_->allowed.push_back(w[1]);
+  }
+
   void farStatement(const SourcePos& pos, const std::vector<std::string>& w) {
     int v[2];
     if (!exactWords(pos, w, 3, "far COLUMNS ROWS") || !ints(pos, w, 1, 2, v)) return;
@@ -501,6 +522,7 @@ class Parser {
 bool parseStageSource(const std::string& dir, StageSource* out, Diagnostics* diag) {
   *out = StageSource{};
   out->dir = dir;
+  out->stage = stageNumberOfDir(dir);
   size_t before = diag->errors.size();
   Parser parser(out, diag);
   parser.parseFile("stage.txt", nullptr, 0);

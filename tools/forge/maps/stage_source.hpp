@@ -14,11 +14,16 @@ struct SourcePos {
   int line = 0;
 };
 
-// "file:line: what" lines, in the order found.
+// "file:line: what" lines, in the order found. Errors stop the compile;
+// warnings point at a stage that compiles but will not play as meant.
 struct Diagnostics {
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
   void add(const SourcePos& pos, const std::string& what) {
     errors.push_back(pos.file + ":" + std::to_string(pos.line) + ": " + what);
+  }
+  void warn(const SourcePos& pos, const std::string& what) {
+    warnings.push_back(pos.file + ":" + std::to_string(pos.line) + ": warning: " + what);
   }
   bool empty() const { return errors.empty(); }
 };
@@ -85,6 +90,7 @@ struct FarPattern {
 
 struct StageSource {
   std::string dir;
+  int stage = 0;  // from the folder name stageNN; 0 for any other folder
   int width = 0;
   int height = 0;
   std::vector<GroundOp> grounds;
@@ -94,7 +100,12 @@ struct StageSource {
   std::vector<ColumnCode> columnCodes;
   bool hasFar = false;
   FarPattern far;
+  std::vector<std::string> allowed;  // warnings the source switches off
 };
+
+// Names of the warnings a source may switch off with "allow NAME".
+bool isWarningName(const std::string& name);
+std::string warningNameList();
 
 // Reads dir/stage.txt and what it includes. False with diagnostics on any
 // error; the source is then incomplete and must not be compiled.

@@ -1,0 +1,143 @@
+#include "maps/kind_names.hpp"
+
+#include <cstddef>
+
+namespace forge {
+
+namespace {
+
+// Ground units live in enemy layer 2 (64 + kind), aircraft in layer 4
+// (160 + kind), the way the proving ground places them.
+constexpr KindName kGenericKinds[] = {
+    {"fighter", 160, false},        // 0: dives, hovers and fires
+    {"tank", 65, true},             // 1: follows roads; cell picks the variant
+    {"emplacement", 66, true},      // 2: gun post, drops a bonus item
+    {"bomber", 163, false},         // 3: weaving carrier, drops weapon/bomb items
+    {"installation", 68, true},     // 4: turret block
+    {"heavy-bomber", 165, false},   // 5: stops three times for fans
+    {"gun-carrier", 70, true},      // 6: road vehicle with ring gun and hatch
+    {"heavy-carrier", 71, true},    // 7: heavy road vehicle
+    {"hover-fighter", 168, false},  // 8
+    {"drone", 169, false},          // 9: circles and rams
+    {"crawler", 74, true},          // 10: four legs on roads
+    {"big-crawler", 75, true},      // 11: six legs on roads
+    {"hunter", 172, false},         // 12: homes on the ship
+    {"road-vehicle", 77, true},     // 13: three sizes by param
+    {"volley-ship", 174, false},    // 14: stops, unfolds, backs away firing
+    {"attacker", 175, false},       // 15: small, unfolds and turns back
+    {"music", 87, false},           // 23: param = track (0 stage, 1 boss), 5 = stop
+};
+
+struct StageKindName {
+  int stage;
+  KindName entry;
+};
+
+constexpr StageKindName kStageKinds[] = {
+    {1, {"boss-tank", 88, true}},        // 24: leader above the middle, follower below
+    {1, {"platform", 185, false}},       // 25: launch platform; placed by the game itself
+    {1, {"convoy", 90, false}},          // 26: param = convoy mode
+    {1, {"spawner", 91, false}},         // 27: param = condition cell
+    {1, {"hangar", 92, true}},           // 28
+    {1, {"hangar-tank", 93, true}},      // 29: let out by the hangar
+    {1, {"mid-boss", 190, false}},       // 30
+    {1, {"mid-boss-wreck", 1031, false}},  // 31: left by the mid-boss
+    {1, {"light-tank", 96, true}},       // 32: param 0, 1 or 2 (2 stands)
+    {2, {"walker", 88, true}},           // 24
+    {2, {"gunship", 185, false}},        // 25
+    {2, {"convoy", 90, false}},          // 26
+    {2, {"spawner", 91, false}},         // 27: param = condition cell
+    {2, {"footprint", 4, false}},        // 28: left by the walker's feet
+};
+
+constexpr int kGenericBehaviourKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23};
+
+}  // namespace
+
+int stageNumberOfDir(const std::string& dir) {
+  std::string d = dir;
+  while (!d.empty() && d.back() == '/') d.pop_back();
+  size_t slash = d.find_last_of('/');
+  std::string name = slash == std::string::npos ? d : d.substr(slash + 1);
+  if (name.size() != 7 || name.compare(0, 5, "stage") != 0) return 0;
+  if (name[5] < '0' || name[5] > '9' || name[6] < '0' || name[6] > '9') return 0;
+  return (name[5] - '0') * 10 + (name[6] - '0');
+}
+
+const KindName* findKindName(int stage, const std::string& name) {
+  for (const StageKindName& s : kStageKinds)
+    if (s.stage == stage && name == s.entry.name) return &s.entry;
+  for (const KindName& g : kGenericKinds)
+    if (name == g.name) return &g;
+  return nullptr;
+}
+
+void decodeSpawnCode(int code, int* layer, int* kind) {
+  if (code >= 1000) *layer = 6, *kind = code - 1000;
+  else if (code >= 208) *layer = 5, *kind = code - 208;
+  else if (code >= 160) *layer = 4, *kind = code - 160;
+  else if (code >= 112) *layer = 3, *kind = code - 112;
+  else if (code >= 64) *layer = 2, *kind = code - 64;
+  else if (code < 32) *layer = 0, *kind = code + 24;
+  else *layer = 1, *kind = code - 8;
+}
+
+namespace {
+
+int kindOf(int code) {
+  int layer, kind;
+  decodeSpawnCode(code, &layer, &kind);
+  return kind;
+}
+
+}  // namespace
+
+bool codeHasBehaviour(int stage, int code) {
+  int kind = kindOf(code);
+  for (int k : kGenericBehaviourKinds)
+    if (k == kind) return true;
+  for (const StageKindName& s : kStageKinds)
+    if (s.stage == stage && kindOf(s.entry.code) == kind) return true;
+  return false;
+}
+
+namespace {
+
+// The entry naming this code exactly, else one naming the same kind.
+const KindName* entryOfCode(int stage, int code) {
+  const KindName* sameKind = nullptr;
+  int kind = kindOf(code);
+  auto consider = [&](const KindName& e) {
+    if (e.code == code) return true;
+    if (sameKind == nullptr && kindOf(e.code) == kind) sameKind = &e;
+    return false;
+  };
+  for (const StageKindName& s : kStageKinds)
+    if (s.stage == stage && consider(s.entry)) return &s.entry;
+  if (kind < 24)
+    for (const KindName& g : kGenericKinds)
+      if (consider(g)) return &g;
+  return sameKind;
+}
+
+}  // namespace
+
+std::string kindLabel(int stage, int code) {
+  const KindName* e = entryOfCode(stage, code);
+  return e != nullptr ? e->name : "code " + std::to_string(code);
+}
+
+bool codeIsGround(int stage, int code) {
+  const KindName* e = entryOfCode(stage, code);
+  return e != nullptr && e->ground;
+}
+
+std::string kindNameList(int stage) {
+  std::string s;
+  for (const StageKindName& k : kStageKinds)
+    if (k.stage == stage) s += std::string(s.empty() ? "" : ", ") + k.entry.name;
+  for (const KindName& g : kGenericKinds) s += std::string(s.empty() ? "" : ", ") + g.name;
+  return s;
+}
+
+}  // namespace forge
