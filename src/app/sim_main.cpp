@@ -8,8 +8,10 @@
 #include <string>
 
 #include "combat/player_ship.hpp"
-#include "platform/headless/headless_platform.hpp"
+#include "persist/replay_check.hpp"
 #include "persist/replays.hpp"
+#include "pilot/pilot.hpp"
+#include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
 #include "shell/digest.hpp"
 #include "shell/game_state.hpp"
@@ -21,7 +23,8 @@
 namespace {
 
 struct Args {
-  std::string script, replay, saveReplay, userDir;
+  std::string script, replay, saveReplay, userDir, verify;
+  bool pilot = false;
   std::string contentDir;
   int difficulty = 1;
   int stage = 1;
@@ -57,6 +60,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
       *error = "usage";
       return false;
     }
+    if (opt == "--pilot") {
+      a->pilot = true;
+      continue;
+    }
     if (!next(&v)) {
       *error = "missing value after " + opt;
       return false;
@@ -66,6 +73,8 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
       a->script = v;
     } else if (opt == "--replay") {
       a->replay = v;
+    } else if (opt == "--verify") {
+      a->verify = v;
     } else if (opt == "--save-replay") {
       a->saveReplay = v;
     } else if (opt == "--content") {
@@ -101,16 +110,13 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
       return false;
     }
   }
-  if (!a->replay.empty() && a->stage != 1) {
-    *error = "a replay always starts at stage 1";
+  const int sources = !a->script.empty() + !a->replay.empty() + !a->verify.empty() + a->pilot;
+  if (sources > 1) {
+    *error = "give one of --script, --replay, --verify and --pilot";
     return false;
   }
-  if (!a->replay.empty() && a->restartPoint > 0) {
-    *error = "a replay always starts at the beginning of stage 1";
-    return false;
-  }
-  if (!a->script.empty() && !a->replay.empty()) {
-    *error = "give either --script or --replay, not both";
+  if ((!a->replay.empty() || !a->verify.empty()) && a->restartPoint > 0) {
+    *error = "a replay always starts at the beginning of its stage";
     return false;
   }
   return true;
@@ -132,8 +138,8 @@ int main(int argc, char** argv) {
   if (!parseArgs(argc, argv, &args, &error)) {
     if (error == "usage") {
       std::printf(
-          "usage: quillex-sim [--script FILE | --replay FILE] [--difficulty 0..3] [--stage N]\n"
-          "                   [--from-restart 1..8]\n"
+          "usage: quillex-sim [--script FILE | --replay FILE | --pilot | --verify FILE]\n"
+          "                   [--difficulty 0..3] [--stage N] [--from-restart 1..8]\n"
           "                   [--frames N] [--digest-at N,N,..] [--digest-every N]\n"
           "                   [--save-replay FILE] [--content DIR] [--user-dir DIR]\n");
       return 0;
@@ -155,6 +161,18 @@ int main(int argc, char** argv) {
     start.playMode = qx::kPlayReplay;
     start.difficulty = static_cast<int16_t>(qx::gReplayStream[0]);
   }
+  // A replay checked against the digests its recording left beside it.
+  qx::ReplayCheck check;
+  if (!args.verify.empty()) {
+    if (!qx::readReplayCheck(qx::replayCheckPath(args.verify), &check))
+      return fail("no readable check file " + qx::replayCheckPath(args.verify));
+    if (!qx::loadReplayFile(args.verify.c_str())) return fail("cannot read replay " + args.verify);
+    start.playMode = qx::kPlayReplay;
+    start.difficulty = static_cast<int16_t>(qx::gReplayStream[0]);
+    start.stage = check.stage;
+    if (args.frames < 0)
+      args.frames = check.endFrame > 0 ? check.endFrame + 1 : static_cast<long long>(check.count) * qx::kCheckEvery;
+  }
 
   if (!args.contentDir.empty()) qx::setContentDir(args.contentDir);
   std::string tempUser;
@@ -174,16 +192,30 @@ int main(int argc, char** argv) {
   qx::setPlatform(&kit);
 
   const qx::KeyConfig keys;  // a fresh player folder keeps the default keys
-  auto applyInput = [&](long long frame) {
+  auto pressBits = [&](uint8_t b) {
     std::memset(kit.keys, 0, sizeof kit.keys);
-    if (frame < 0 || frame >= static_cast<long long>(script.frames.size())) return;
-    const uint8_t b = script.frames[static_cast<size_t>(frame)];
     kit.keys[keys.left] = (b & qx::kInLeft) != 0;
     kit.keys[keys.up] = (b & qx::kInUp) != 0;
     kit.keys[keys.right] = (b & qx::kInRight) != 0;
     kit.keys[keys.down] = (b & qx::kInDown) != 0;
     kit.keys[keys.shot] = (b & qx::kInShot) != 0;
     kit.keys[keys.bomb] = (b & qx::kInBomb) != 0;
+  };
+  qx::Pilot pilot(kit);
+  auto applyInput = [&](long long frame) {
+    if (args.pilot) {
+      pressBits(frame == 0 ? 0 : pilot.nextInput());
+      return;
+    }
+    const bool scripted = frame >= 0 && frame < static_cast<long long>(script.frames.size());
+    pressBits(scripted ? script.frames[static_cast<size_t>(frame)] : 0);
+  };
+  long long firstMismatch = -1;
+  int lastStage = start.stage;
+  auto checkDigest = [&](long long frame, uint64_t digest) {
+    if (args.verify.empty() || firstMismatch >= 0 || frame % qx::kCheckEvery != 0) return;
+    const long long n = frame / qx::kCheckEvery;
+    if (n <= check.count && check.digest[n - 1] != digest) firstMismatch = frame;
   };
 
   long long frame = 0;
@@ -196,6 +228,7 @@ int main(int argc, char** argv) {
   qx::setFrameObserver([&]() {
     if (limitReached) return;
     ++frame;
+    lastStage = qx::gGame.stage;
     if (frame == 1 && args.restartPoint > 0 && qx::gStageMap.checkpointX[args.restartPoint] < 0) {
       missingRestart = true;
       limitReached = true;
@@ -205,14 +238,21 @@ int main(int argc, char** argv) {
     lastDigest = qx::digestSimulation();
     if (args.digestAt.count(frame) || (args.every > 0 && frame % args.every == 0))
       std::printf("frame %lld digest %016llx\n", frame, static_cast<unsigned long long>(lastDigest));
+    checkDigest(frame, lastDigest);
+    if (firstMismatch >= 0) kit.windowClosed = true;
     if (qx::gGame.leaveStage) endReason = qx::gGame.endReason;
+    // The frame that clears the last stage of the run ends it once this
+    // hook returns.
+    const bool clearing = qx::gGame.stageEndSeq >= 1000 && qx::gShip.deathTimer == 0 &&
+                          qx::gGame.stageEndCounter + 1 >= 100000;
+    if (clearing && (qx::gGame.stage >= 2 || qx::gGame.practice)) endReason = qx::kEndRunComplete;
     // The run is over: the end screens wait for a player, so stop here.
     if (endReason == qx::kEndGameOver || endReason == qx::kEndRunComplete) kit.windowClosed = true;
     if (frame >= limit) {
       limitReached = true;
       kit.windowClosed = true;
     }
-    applyInput(frame);
+    if (!kit.windowClosed) applyInput(frame);
   });
 
   const int rc = qx::runSingleRun(start);
@@ -228,9 +268,38 @@ int main(int argc, char** argv) {
   if (!args.saveReplay.empty()) {
     std::string bytes(reinterpret_cast<const char*>(qx::gReplayStream), sizeof qx::gReplayStream);
     if (!qx::writeFileAtomic(args.saveReplay, bytes)) return fail("cannot write " + args.saveReplay);
+    qx::gReplayCheck.endFrame = limitReached ? 0 : static_cast<int32_t>(frame);
+    if (start.playMode == qx::kPlayNormal &&
+        !qx::writeReplayCheck(qx::replayCheckPath(args.saveReplay), qx::gReplayCheck))
+      return fail("cannot write " + qx::replayCheckPath(args.saveReplay));
+  }
+  if (args.pilot) {
+    const qx::PilotCounts& c = pilot.counts();
+    std::printf("pilot stage %d lives %d bombs %d decisions %lld trial-frames %lld bombs-used %lld\n",
+                lastStage, qx::gShip.lives, qx::gShip.bombs,
+                static_cast<long long>(c.decisions), static_cast<long long>(c.trialFrames),
+                static_cast<long long>(c.bombs));
   }
   std::printf("end frame %lld reason %s score %d digest %016llx\n", frame,
               limitReached ? "frames" : reasonName(endReason), qx::gGame.score,
               static_cast<unsigned long long>(lastDigest));
+  if (!args.verify.empty()) {
+    const long long last = static_cast<long long>(check.count) * qx::kCheckEvery;
+    // A replay that ends before the recording's last check parts from it at
+    // the first check it never reached.
+    if (firstMismatch < 0 && frame < last) firstMismatch = (frame / qx::kCheckEvery + 1) * qx::kCheckEvery;
+    if (firstMismatch >= 0) {
+      std::printf("verify: differs from its recording at frame %lld\n", firstMismatch);
+      return 1;
+    }
+    const bool ended = endReason == qx::kEndGameOver || endReason == qx::kEndRunComplete;
+    if (check.endFrame > 0 && (!ended || frame != check.endFrame)) {
+      std::printf("verify: the recording ended at frame %d, the replay %s %lld\n", check.endFrame,
+                  ended ? "ends at frame" : "runs on past frame", frame);
+      return 1;
+    }
+    std::printf("verify: matches its recording (%d checks over %lld frames)\n", check.count, last);
+    return 0;
+  }
   return 0;
 }

@@ -35,10 +35,6 @@ void drawReplayList(int top, int selected) {
   }
 }
 
-bool cancelPressed() {
-  return KeyHeld[kKeyEscape] == 1 || KeyHeld[gKeyConfig.reset & 0xFF] == 1 ||
-         padHeld(gPadConfig.bomb) == 1;
-}
 
 }  // namespace
 
@@ -54,7 +50,7 @@ bool runReplayMenu(bool* cancelled) {
       if (selected < top) top = selected;
       if (selected > top + kVisibleRows - 1) top = selected - (kVisibleRows - 1);
       drawReplayList(top, selected);
-      if (confirmPressed()) {
+      if (takeConfirm()) {
         if (gReplayList.count == 0) {
           leave = true;
         } else {
@@ -63,7 +59,7 @@ bool runReplayMenu(bool* cancelled) {
           *cancelled = false;
           return true;
         }
-      } else if (cancelPressed()) {
+      } else if (takeCancel()) {
         leave = true;
       }
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "persist/replay_check.hpp"
 #include "platform/paths.hpp"
 #include "shell/game_state.hpp"
 #include "shell/input.hpp"
@@ -67,9 +68,16 @@ bool saveReplay() {
   const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
   const std::string path = userPath(std::string("replay/") + name);
   std::string why;
-  if (writeFileAtomic(path, bytes, &why)) return true;
-  reportFileProblem("cannot save replay", path, why);
-  return false;
+  if (!writeFileAtomic(path, bytes, &why)) {
+    reportFileProblem("cannot save replay", path, why);
+    return false;
+  }
+  // Replays are saved from the end screens, when the run has just ended.
+  // The check file is a help for the developer only: the game never needs
+  // it, so failing to write it is no failure of the save.
+  gReplayCheck.endFrame = gGame.replayPos - 1;
+  writeReplayCheck(replayCheckPath(path), gReplayCheck);
+  return true;
 }
 
 bool isReplayName(const char* name) {

@@ -19,14 +19,16 @@ namespace {
 constexpr int kVisibleRows = 14;
 constexpr int kRowPitch = 38;
 constexpr int kFirstRowY = 67;
+// A row has two lines. The date fills most of the first, so the difficulty
+// and stage go under it, beside the score.
+constexpr int kSecondLine = 14;
+constexpr int kDateX = 82;
+constexpr int kInfoX = 90;
+constexpr int kScoreX = 315;
 constexpr int kInputFromFrame = 2;
 constexpr int kSavedFrames = 64;
 constexpr int kSaveRows = kSlotCount - 1;
 
-bool cancelPressed() {
-  return KeyHeld[kKeyEscape] == 1 || KeyHeld[gKeyConfig.reset & 0xFF] == 1 ||
-         padHeld(gPadConfig.bomb) == 1;
-}
 
 int scrollTop(int top, int selected) {
   if (selected < top) return selected;
@@ -55,12 +57,12 @@ void drawSlotList(int top, int selected, bool saving) {
       drawListText(23, e + 7, label);
     }
     const SlotRow& row = gSlotDirectory[r];
-    drawListText(82, e, row.dateText);
-    drawListText(283, e, row.infoText);
+    drawListText(kDateX, e, row.dateText);
+    drawListText(kInfoX, e + kSecondLine, row.infoText);
     if (row.score >= 0) {
       char score[24];
       std::snprintf(score, sizeof score, "%8dpts", row.score);
-      drawListText(315, e + 14, score);
+      drawListText(kScoreX, e + kSecondLine, score);
     }
   }
 }
@@ -76,14 +78,14 @@ bool loadSlotMenu(bool* cancelled) {
     if (frame >= kInputFromFrame) {
       top = scrollTop(top, selected);
       drawSlotList(top, selected, false);
-      if (confirmPressed() && gSlotDirectory[selected].exists) {
+      if (gSlotDirectory[selected].exists && takeConfirm()) {
         if (loadSlot(selected)) {
           requestSound(1);
           *cancelled = false;
           return true;
         }
         leave = true;
-      } else if (cancelPressed()) {
+      } else if (takeCancel()) {
         leave = true;
       }
     }
@@ -128,7 +130,7 @@ bool saveSlotMenu() {
         top = scrollTop(top, selected);
         drawSlotList(top, selected, true);
         if (stateFrame < kInputFromFrame) break;
-        if (confirmPressed()) {
+        if (takeConfirm()) {
           if (!gSlotDirectory[selected].exists && !gSlotDirectory[selected].damaged) {
             save();
           } else {
@@ -136,12 +138,12 @@ bool saveSlotMenu() {
             answer = 0;
             enter(SaveState::Overwrite);
           }
-        } else if (cancelPressed()) {
+        } else if (takeCancel()) {
           requestSound(2);
           done = true;
         }
         break;
-      case SaveState::Overwrite:
+      case SaveState::Overwrite: {
         answer = menuCursor(answer, 2, 0);
         drawSlotList(top, -1, true);
         kit.drawImage(320, 80, dialog, true);
@@ -150,13 +152,15 @@ bool saveSlotMenu() {
         drawText(200, 279, "NO", answer == 1);
         drawText(180, answer == 0 ? 255 : 279, ">", true);
         if (stateFrame < kInputFromFrame) break;
-        if (confirmPressed() && answer == 0) {
+        const bool confirmed = takeConfirm();
+        if (confirmed && answer == 0) {
           save();
-        } else if (confirmPressed() || cancelPressed()) {
+        } else if (confirmed || takeCancel()) {
           requestSound(2);
           enter(SaveState::Choosing);
         }
         break;
+      }
       case SaveState::Saved:
         drawSlotList(top, -1, true);
         if (saveFailed) {

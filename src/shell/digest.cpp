@@ -41,7 +41,8 @@ void addGame(Digest& d) {
   d.value(g.shakeAmplitude);
   d.value(g.shakeX);
   d.value(g.shakeY);
-  d.value(g.fadeLevel);
+  // fadeLevel is left out: the screen fade goes on moving in the pause
+  // menu, which a replay never shows, and nothing in play reads it.
 }
 
 void addShip(Digest& d) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "persist/options.hpp"
+#include "persist/replay_check.hpp"
 #include "platform/platform.hpp"
 #include "shell/audio.hpp"
 #include "shell/game_state.hpp"
@@ -16,6 +17,7 @@ int32_t PadHeld[16];
 KeyConfig gKeyConfig;
 PadConfig gPadConfig;
 uint8_t gReplayStream[kReplayStreamSize];
+TakenPresses gTaken;
 
 const uint8_t kCaptureOrder[81] = {
     14, 15, 28, 42, 54, 29, 157, 57, 201, 209, 207, 199, 210, 211, 12, 125, 144,
@@ -81,6 +83,36 @@ bool hatIn(int32_t hat, int32_t a, int32_t b, int32_t c) { return hat == a || ha
 void clearHeldCounters() {
   std::memset(KeyHeld, 0, sizeof KeyHeld);
   std::memset(PadHeld, 0, sizeof PadHeld);
+  gTaken = TakenPresses{};
+}
+
+void takeKey(int code) {
+  gTaken.key[code & 0xFF] = 1;
+  KeyHeld[code & 0xFF] = 0;
+}
+
+void takePadCounter(int index) {
+  if (int32_t* p = padSlot(index)) {
+    gTaken.pad[index] = 1;
+    *p = 0;
+  }
+}
+
+bool takeConfirm() {
+  const bool shot = padHeld(gPadConfig.shot) == 1, ret = KeyHeld[kKeyReturn] == 1;
+  if (shot) takePadCounter(gPadConfig.shot);
+  if (ret) takeKey(kKeyReturn);
+  return shot || ret;
+}
+
+bool takeCancel() {
+  const bool escape = KeyHeld[kKeyEscape] == 1;
+  const bool reset = KeyHeld[gKeyConfig.reset & 0xFF] == 1;
+  const bool bomb = padHeld(gPadConfig.bomb) == 1;
+  if (escape) takeKey(kKeyEscape);
+  if (reset) takeKey(gKeyConfig.reset);
+  if (bomb) takePadCounter(gPadConfig.bomb);
+  return escape || reset || bomb;
 }
 
 bool isPlayback() { return gGame.playMode == kPlayReplay || gGame.playMode == kPlayDemo; }
@@ -123,10 +155,46 @@ uint8_t currentInputBits() {
   return b;
 }
 
+void applyInputBits(uint8_t b) {
+  struct Bit {
+    uint8_t mask;
+    int32_t index;
+  } bits[6] = {{kInLeft, logicalPadIndex(kDirLeft)},   {kInUp, logicalPadIndex(kDirUp)},
+               {kInRight, logicalPadIndex(kDirRight)}, {kInDown, logicalPadIndex(kDirDown)},
+               {kInShot, gPadConfig.shot},            {kInBomb, gPadConfig.bomb}};
+  for (const Bit& bit : bits)
+    if (int32_t* p = padSlot(bit.index)) countHeld(*p, (b & bit.mask) != 0);
+}
+
 void startRecording() {
   std::memset(gReplayStream, 0, sizeof gReplayStream);
   gReplayStream[0] = static_cast<uint8_t>(gGame.difficulty);
   gGame.replayPos = 1;
+  startReplayCheck();
+}
+
+void recordPlayedInput() {
+  const int32_t pos = gGame.replayPos;
+  if (pos < 1 || pos >= kReplayStreamSize) return;
+  const uint8_t b = currentInputBits();
+  gReplayStream[pos] = b;
+  // Before the first element playback counts on from whatever it started
+  // with, which no recording can know.
+  if (pos == 1) return;
+  const uint8_t before = gReplayStream[pos - 1];
+  const struct {
+    uint8_t mask;
+    int32_t index;
+  } bits[6] = {{kInLeft, logicalPadIndex(kDirLeft)},   {kInUp, logicalPadIndex(kDirUp)},
+               {kInRight, logicalPadIndex(kDirRight)}, {kInDown, logicalPadIndex(kDirDown)},
+               {kInShot, gPadConfig.shot},            {kInBomb, gPadConfig.bomb}};
+  for (const auto& bit : bits) {
+    int32_t* p = padSlot(bit.index);
+    if (p == nullptr || (b & bit.mask) == 0) continue;
+    // Playback sees a press where the stream has one; frames in the pause
+    // menu, or a second device taking over, must not make another.
+    *p = (before & bit.mask) ? std::max(*p, 2) : 1;
+  }
 }
 
 void sampleInput(bool inGame, bool withDirectionKeys) {
@@ -135,22 +203,21 @@ void sampleInput(bool inGame, bool withDirectionKeys) {
   if (live && isPlayback()) {
     // Past the end of the stream a replay reads no input.
     const int32_t pos = gGame.replayPos;
-    const uint8_t b = (pos >= 0 && pos < kReplayStreamSize) ? gReplayStream[pos] : 0;
-    struct Bit {
-      uint8_t mask;
-      int32_t index;
-    } bits[6] = {{kInLeft, logicalPadIndex(kDirLeft)},   {kInUp, logicalPadIndex(kDirUp)},
-                 {kInRight, logicalPadIndex(kDirRight)}, {kInDown, logicalPadIndex(kDirDown)},
-                 {kInShot, gPadConfig.shot},            {kInBomb, gPadConfig.bomb}};
-    for (const Bit& bit : bits)
-      if (int32_t* p = padSlot(bit.index)) countHeld(*p, (b & bit.mask) != 0);
+    applyInputBits((pos >= 0 && pos < kReplayStreamSize) ? gReplayStream[pos] : 0);
     return;
   }
 
   PlatformLayer& kit = platform();
   uint8_t down[256];
   kit.readKeys(down);
-  for (int i = 0; i < 256; ++i) countHeld(KeyHeld[i], down[i] != 0);
+  for (int i = 0; i < 256; ++i) {
+    countHeld(KeyHeld[i], down[i] != 0);
+    if (!gTaken.key[i]) continue;
+    if (down[i])
+      KeyHeld[i] = 0;
+    else
+      gTaken.key[i] = 0;
+  }
 
   const PadState pad = kit.readPad();
   int32_t hat = -1;
@@ -182,6 +249,13 @@ void sampleInput(bool inGame, bool withDirectionKeys) {
   foldKey(gPadConfig.shot, keyHeldOf(gKeyConfig.shot));
   foldKey(gPadConfig.bomb, keyHeldOf(gKeyConfig.bomb));
   foldKey(gPadConfig.screenshot, keyHeldOf(gKeyConfig.screenshot));
+  for (int i = 0; i < 16; ++i) {
+    if (!gTaken.pad[i]) continue;
+    if (PadHeld[i] > 0)
+      PadHeld[i] = 0;
+    else
+      gTaken.pad[i] = 0;
+  }
 
   if (live && gGame.playMode == kPlayNormal) {
     // Recording stops at the stream's last element rather than run past it.

@@ -4,6 +4,7 @@
 
 #include "combat/player_ship.hpp"
 #include "persist/options.hpp"
+#include "persist/replay_check.hpp"
 #include "persist/save_slots.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
@@ -51,13 +52,22 @@ bool pauseKeyPressed() {
          KeyHeld[kKeyEscape] == 1;
 }
 
+bool anyKeyDown() {
+  uint8_t down[256];
+  platform().readKeys(down);
+  for (uint8_t d : down)
+    if (d) return true;
+  return false;
+}
+
 bool quitRequested() {
   PlatformLayer& kit = platform();
   const uint32_t bits = kit.readPad().bits;
   auto keyOrButton = [&](int32_t key, int32_t button) {
     return kit.keyDown(key & 0xFF) || (button >= 0 && button < 32 && ((bits >> button) & 1u));
   };
-  if (gGame.playMode == kPlayDemo && keyOrButton(gKeyConfig.shot, gPadConfig.shot)) return true;
+  if (gGame.playMode == kPlayDemo && (anyKeyDown() || keyOrButton(gKeyConfig.shot, gPadConfig.shot)))
+    return true;
   if (isPlayback() && keyOrButton(gKeyConfig.bomb, gPadConfig.bomb)) return true;
   return KeyHeld[gKeyConfig.reset & 0xFF] != 0;
 }
@@ -178,6 +188,7 @@ void unpausedPass(StagePass& pass) {
   playQueuedSounds();
   const bool ok = presentFrame();
   gGame.replayPos += 1;
+  if (gGame.playMode == kPlayNormal) noteReplayCheck();
   if (gFrameObserver) gFrameObserver();
   if (gGame.stageEndSeq >= 1000 && gShip.deathTimer == 0) gGame.stageEndCounter += 1;
   if (handleQuitChecks(ok)) return;
@@ -199,6 +210,8 @@ void frameLoop(StagePass& pass) {
       }
       paused = gGame.paused;
     }
+
+    if (!paused && gGame.playMode == kPlayNormal) recordPlayedInput();
 
     if (paused) {
       if (!pausedPass(pass)) {
@@ -235,7 +248,8 @@ void actOnEndReason(const StagePass& pass) {
 void stageLoop() {
   while (gGame.stage > 0) {
     gGame.leaveStage = 0;
-    if (gGame.lastClearedStage >= 1 && !gGame.practice &&
+    // Neither practice nor watching a replay writes the AUTO slot.
+    if (gGame.lastClearedStage >= 1 && !gGame.practice && !isPlayback() &&
         gGame.lastClearedStage + 1 == gGame.stage && gGame.stage <= kLastRunStage)
       writeSaveSlot(0);
     gGame.sceneMode = 0;
@@ -397,7 +411,6 @@ int runSingleRun(const RunStart& start) {
   gGame.playMode = start.playMode;
   gGame.practice = 0;
   gGame.stage = start.stage;
-  if (start.stage != 1 && start.playMode == kPlayNormal) gGame.playMode = kPlayUnrecorded;
   if (start.restartPoint > 0 && start.playMode == kPlayNormal) {
     gGame.playMode = kPlayUnrecorded;
     gGame.continueAtCheckpoint = 1;
@@ -406,6 +419,9 @@ int runSingleRun(const RunStart& start) {
   gGame.stageFrame = 0;
   gGame.lastClearedStage = 0;
   if (start.playMode == kPlayReplay) gGame.replayPos = 1;
+  // Stage 1 starts its recording as it loads; a run begun elsewhere starts
+  // one here, so it too can be saved and played back on its stage.
+  if (gGame.playMode == kPlayNormal && start.stage != 1) startRecording();
   stageLoop();
   gGame.graphicsRestart = 0;
   shutdown();

@@ -16,7 +16,8 @@ int runGame();
 struct RunStart {
   int16_t difficulty = 1;
   int16_t playMode = 0;  // Normal, or Replay with the stream already loaded
-  // Another stage than 1 is played Unrecorded, like a practice stage.
+  // Another stage than 1 is recorded from its own start (and a replay of it
+  // played back there).
   int16_t stage = 1;
   // Above 0: start at this restart point of the stage, Unrecorded, the way
   // a CONTINUE resumes (the opening objects of the stage are not placed).

@@ -41,8 +41,6 @@ constexpr int32_t kStageCleared = 100000;
 constexpr double kShipHomeX = -160.0, kShipHomeY = 0.0;
 constexpr int kClearJingleTrack = 3;
 
-bool gInLoop = false;
-
 int32_t rightColumn(double x) { return truncInt(640.0 - x) / 32; }
 
 bool farSetLoaded() { return gStageSets.loadedFarSet >= 1; }
@@ -85,8 +83,8 @@ void findActiveLoop() {
 void wrapLoop() {
   StageMap& m = gStageMap;
   const int a = m.activeLoop;
-  gInLoop = loopUsable(a) && m.loopState[a] < 2;
-  if (!gInLoop) return;
+  gScroll.inLoop = loopUsable(a) && m.loopState[a] < 2;
+  if (!gScroll.inLoop) return;
   if (-gScroll.x >= m.loopEnd[a] * 32.0) gScroll.x += (m.loopEnd[a] - m.loopStart[a]) * 32.0;
   if (m.loopState[a] == 1 && m.loopEnd[a] * 32.0 >= 640.0 - gScroll.x) m.loopState[a] = 2;
 }
@@ -152,7 +150,7 @@ void easeSpeed() {
 
 }  // namespace
 
-bool scrollInLoop() { return gInLoop; }
+bool scrollInLoop() { return gScroll.inLoop != 0; }
 
 void scrollStep() {
   Scroll& s = gScroll;
@@ -167,7 +165,7 @@ void scrollStep() {
   if (s.initialSweep == 1 || t != old) {
     spawnSweep();
     if (gGame.stageEndSeq == 0) applySpeedCode(codeAt(kMapCodeRowSpeed, t));
-    if (!gInLoop) applySceneryCode(codeAt(kMapCodeRowScenery, t));
+    if (!gScroll.inLoop) applySceneryCode(codeAt(kMapCodeRowScenery, t));
     s.initialSweep = 0;
   }
   spawnFirstFrameObjects();
@@ -200,7 +198,7 @@ void startAtCheckpoint() {
   const int32_t k = truncInt((p + 16.0) / 32.0);
   applySpeedCode(codeAt(kMapCodeRowSpeed, k));
   m.activeLoop = -1;
-  gInLoop = false;
+  gScroll.inLoop = 0;
   const int32_t i34 = mapIndex(kMapCodeRowScenery, k);
   if (i34 >= 0) applySceneryCode(m.codeLayer[i34]);
 

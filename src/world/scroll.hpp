@@ -18,6 +18,7 @@ struct Scroll {
   int16_t checkpoint = 0;     // last restart point passed, 0..8
   int16_t spawnColumn = 0;    // right-edge column + 2, for the spawn sweep
   uint8_t initialSweep = 0;   // the next step places the preset enemies
+  uint8_t inLoop = 0;         // the last step ran inside a looping section
 };
 extern Scroll gScroll;
 

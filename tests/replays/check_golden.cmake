@@ -31,21 +31,21 @@ if(NOT first STREQUAL second)
   message(FATAL_ERROR "two runs of the same script differ:\n${first}\n---\n${second}")
 endif()
 
-# Only a run from stage 1 is recorded; the replay has no script to say where
-# it stops, so it runs as many frames.
-if(NOT stage EQUAL 1)
-  set(skip_replay TRUE)
-endif()
-set(stage_args "")
+# The replay has no script to say where it stops, so it runs as many frames,
+# on the stage the recording began.
 string(REGEX MATCH "end frame ([0-9]+)" _ "${first}")
 set(frames ${CMAKE_MATCH_1})
-if(NOT skip_replay)
-  run_sim(replayed --replay ${WORK}/recorded.rpy --frames ${frames})
-  string(REGEX REPLACE "\nend [^\n]*\n?$" "" first_frames "${first}")
-  string(REGEX REPLACE "\nend [^\n]*\n?$" "" replayed_frames "${replayed}")
-  if(NOT first_frames STREQUAL replayed_frames)
-    message(FATAL_ERROR "the replay differs from the recorded run:\n${first}\n---\n${replayed}")
-  endif()
+run_sim(replayed --replay ${WORK}/recorded.rpy --frames ${frames})
+string(REGEX REPLACE "\nend [^\n]*\n?$" "" first_frames "${first}")
+string(REGEX REPLACE "\nend [^\n]*\n?$" "" replayed_frames "${replayed}")
+if(NOT first_frames STREQUAL replayed_frames)
+  message(FATAL_ERROR "the replay differs from the recorded run:\n${first}\n---\n${replayed}")
+endif()
+# The check file saved beside it agrees.
+execute_process(COMMAND ${SIM} --verify ${WORK}/recorded.rpy --content ${CONTENT}
+  OUTPUT_VARIABLE verified RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the recorded replay does not verify against its check file:\n${verified}")
 endif()
 
 if(EXISTS ${dir}/${name}.digests)

@@ -56,7 +56,8 @@ class EndScreenTest : public GameFixture {
   int replayFiles() const {
     int n = 0;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(user_ / "replay", ec)) n += e.is_regular_file();
+    for (const auto& e : std::filesystem::directory_iterator(user_ / "replay", ec))
+      n += e.is_regular_file() && e.path().extension() == ".rpy";
     return n;
   }
 
@@ -124,6 +125,7 @@ TEST_F(EndScreenTest, SaveReplayTwiceSavesOnceAndMovesToContinue) {
   EXPECT_FALSE(litAfterSave);
   EXPECT_EQ(replayFiles(), 1);
   EXPECT_TRUE(fileExists(user_ / "replay/HARD-000123450pts.rpy"));
+  EXPECT_TRUE(fileExists(user_ / "replay/HARD-000123450pts.chk")) << "its check file beside it";
   EXPECT_EQ(gGame.continueAtCheckpoint, 1);
   EXPECT_EQ(gGame.endReason, kEndRestart);
   EXPECT_EQ(gGame.stage, 1) << "CONTINUE keeps the stage";

@@ -50,6 +50,7 @@ TEST_F(RunEndTest, ClearingStageTwoEndsTheRunAndLeavesItsRecordsAndReplay) {
   int replays = 0;
   for (const auto& entry : std::filesystem::directory_iterator(user_ / "replay")) {
     const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".rpy") continue;  // its check file sits beside it
     EXPECT_NE(name.find("000012345pts.rpy"), std::string::npos) << name;
     ++replays;
   }

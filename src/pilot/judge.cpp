@@ -1,0 +1,115 @@
+#include "pilot/judge.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/bullets.hpp"
+#include "combat/items.hpp"
+#include "combat/missiles.hpp"
+#include "combat/player_ship.hpp"
+#include "enemies/enemy_pool.hpp"
+#include "shell/game_state.hpp"
+
+namespace qx {
+
+namespace {
+
+// Worth of the stock in points of score.
+constexpr double kLifeWorth = 40000.0;
+constexpr double kBombWorth = 6000.0;
+constexpr double kWeaponLevelWorth = 5000.0;
+
+// Danger: anything that hurts within this reach of the ship pushes it away,
+// the nearer the harder.
+constexpr double kDangerReach = 72.0;
+constexpr double kDangerWeight = 4.0;
+constexpr double kBodyReachExtra = 24.0;
+
+// Aim: the ship shoots along +x, so it wants the nearest target ahead on its
+// own line; a target behind it or far off counts less.
+constexpr double kAimWeight = 6.0;
+constexpr double kAimAheadMargin = 24.0;
+
+// Items draw the ship toward them.
+constexpr double kItemWeight = 10.0;
+
+// Room: the rear third of the field leaves time to see what comes; the
+// side edges leave no way out.
+constexpr double kHomeX = -170.0;
+constexpr double kHomeWeight = 0.02;
+constexpr double kEdgeY = 300.0;
+constexpr double kEdgeWeight = 0.5;
+
+double distance(double ax, double ay, double bx, double by) {
+  return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+}
+
+double dangerNear(double d) {
+  if (d >= kDangerReach) return 0.0;
+  const double in = kDangerReach - d;
+  return in * in * kDangerWeight;
+}
+
+double bulletDanger(const PlayerShip& s) {
+  double danger = 0.0;
+  for (const BulletRecord& b : gBullets) {
+    if (b.state == kBulletFree || !b.hitsShip) continue;
+    danger += dangerNear(distance(b.x, b.y, s.x, s.y));
+  }
+  for (const MissileRecord& m : gMissiles) {
+    if (m.state == kMissileFree) continue;
+    danger += dangerNear(distance(m.x, m.y, s.x, s.y));
+  }
+  return danger;
+}
+
+bool isLive(const EnemyRecord& e) { return e.state == kEnemyActive && e.hp > 0 && e.onScreen; }
+bool rams(const EnemyRecord& e) { return e.hitMode == kHitBoth || e.hitMode == kHitShipOnly; }
+bool shootable(const EnemyRecord& e) { return e.hitMode == kHitBoth || e.hitMode == kHitShotsOnly; }
+
+double enemyValue(const PlayerShip& s) {
+  double danger = 0.0;
+  double bestAim = -1.0;
+  for (const EnemyRecord& e : gEnemies.records) {
+    if (!isLive(e)) continue;
+    if (rams(e)) danger += dangerNear(distance(e.x, e.y, s.x, s.y) - kBodyReachExtra);
+    if (!shootable(e) || e.x < s.x + kAimAheadMargin) continue;
+    const double off = std::abs(e.y - s.y);
+    if (bestAim < 0.0 || off < bestAim) bestAim = off;
+  }
+  const double aim = bestAim < 0.0 ? 0.0 : std::min(bestAim, 240.0) * kAimWeight;
+  return -danger - aim;
+}
+
+double itemValue(const PlayerShip& s) {
+  double nearest = -1.0;
+  for (const ItemRecord& it : gItems.slot) {
+    if (it.state == 0) continue;
+    const double d = distance(it.x, it.y, s.x, s.y);
+    if (nearest < 0.0 || d < nearest) nearest = d;
+  }
+  return nearest < 0.0 ? 0.0 : -std::min(nearest, 400.0) * kItemWeight;
+}
+
+double roomValue(const PlayerShip& s) {
+  const double back = s.x - kHomeX;
+  double v = -back * back * kHomeWeight;
+  const double edge = std::abs(s.y) - kEdgeY;
+  if (edge > 0.0) v -= edge * edge * kEdgeWeight;
+  return v;
+}
+
+}  // namespace
+
+double holdingsValue() {
+  const PlayerShip& s = gShip;
+  return gGame.score + s.lives * kLifeWorth + s.bombs * kBombWorth +
+         (s.weaponLevel[0] + s.weaponLevel[1]) * kWeaponLevelWorth;
+}
+
+double placementValue() {
+  const PlayerShip& s = gShip;
+  return -bulletDanger(s) + enemyValue(s) + itemValue(s) + roomValue(s);
+}
+
+}  // namespace qx

@@ -1,0 +1,49 @@
+// The pilot plays the real game, and what it pressed is an ordinary replay
+// of the same run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "combat/player_ship.hpp"
+#include "pilot/pilot.hpp"
+#include "stage_run.hpp"
+
+namespace qx {
+namespace {
+
+class PilotTest : public testing::StageRunTest {};
+
+TEST_F(PilotTest, PlaysTheProvingGroundAndItsRecordingPlaysBackTheSameRun) {
+  constexpr int kFrames = 900;
+  RunStart start;
+  start.difficulty = 1;
+  start.stage = testing::kProvingGround;
+  Pilot pilot(kit);
+  int32_t livesLeft = 0, score = 0;
+  const std::vector<uint64_t> flown = play(start, kFrames, [&](int frame) -> uint8_t {
+    livesLeft = gShip.lives;
+    score = gGame.score;
+    return frame == 0 ? 0 : pilot.nextInput();
+  });
+  ASSERT_EQ(flown.size(), static_cast<size_t>(kFrames));
+  EXPECT_GT(score, 0) << "it shot enemies down";
+  EXPECT_EQ(livesLeft, 3) << "it dodged everything the opening throws at it";
+  EXPECT_GT(pilot.counts().decisions, 0);
+
+  // The stream it left: difficulty first, then one byte per frame, all of
+  // them with the shot held once the pilot took over.
+  std::vector<uint8_t> stream(gReplayStream, gReplayStream + kReplayStreamSize);
+  EXPECT_EQ(stream[0], 1);
+  EXPECT_TRUE(std::all_of(stream.begin() + 2, stream.begin() + kFrames, [](uint8_t b) { return (b & kInShot) != 0; }));
+
+  std::memcpy(gReplayStream, stream.data(), stream.size());
+  start.playMode = kPlayReplay;
+  const std::vector<uint64_t> replayed = play(start, kFrames, [](int) -> uint8_t { return 0; });
+  ASSERT_EQ(replayed.size(), flown.size());
+  for (size_t i = 0; i < flown.size(); ++i) ASSERT_EQ(replayed[i], flown[i]) << "frame " << i + 1;
+}
+
+}  // namespace
+}  // namespace qx
