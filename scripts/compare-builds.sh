@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the golden scripts through two builds' headless runners (say -O2 and
-# -O0 with sanitizers) and fails unless every digest is the same.
+# -O0 with sanitizers) and fails unless every digest is the same; then plays
+# the recorded replays in the second build against their check files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 A="$1"
@@ -22,6 +23,17 @@ for script in tests/replays/*.script; do
     status=1
   else
     echo "same digests in $A and $B: $script"
+  fi
+done
+# The recorded pilot runs must play back to their check files in the second
+# build as well (the first build's tests already verify them).
+for replay in content/demo/*.rpy tests/replays/*.rpy; do
+  [ -e "$replay" ] || continue
+  if ASAN_OPTIONS=detect_leaks=0 "$B/bin/quillex-sim" --verify "$replay" --content "$CONTENT"; then
+    echo "replay matches its check file in $B: $replay"
+  else
+    echo "DIFFERENT: $replay in $B" >&2
+    status=1
   fi
 done
 exit $status

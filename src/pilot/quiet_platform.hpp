@@ -34,6 +34,7 @@ class QuietPlatform final : public PlatformLayer {
   void setDrawTarget(Handle) override {}
   void setClip(int, int, int, int) override {}
   void clearTarget() override {}
+  void clearTargetTransparent() override {}
   void fillRect(int, int, int, int, uint32_t) override {}
   void setBlend(Blend, int) override {}
   void setBrightness(int, int, int) override {}

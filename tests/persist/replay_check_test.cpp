@@ -87,7 +87,9 @@ TEST_F(ReplayCheckTest, TakesADigestEveryThreeHundredPlayedFrames) {
     gGame.replayPos = frame + 1;  // as the loop leaves it after the frame
     gGame.score = frame;          // so each moment has its own digest
     noteReplayCheck();
-    if (frame % 300 == 0) EXPECT_EQ(gReplayCheck.digest[frame / 300 - 1], digestSimulation());
+    if (frame % 300 == 0) {
+      EXPECT_EQ(gReplayCheck.digest[frame / 300 - 1], digestSimulation());
+    }
   }
   EXPECT_EQ(gReplayCheck.count, 3);
   EXPECT_EQ(gReplayCheck.stage, 1);
