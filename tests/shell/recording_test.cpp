@@ -24,10 +24,12 @@ struct PauseCase {
   uint8_t heldAfter;   // changed while paused and held on after it
 };
 
-constexpr int kPauseAt = 30;
-constexpr int kUnpauseAt = 60;
-constexpr int kReleaseAt = 110;
-constexpr int kStopAt = 140;
+// The ship flies in on its own for about 200 frames; the pause comes once
+// it answers the keys.
+constexpr int kPauseAt = 260;
+constexpr int kUnpauseAt = 290;
+constexpr int kReleaseAt = 340;
+constexpr int kStopAt = 380;
 
 class PauseRecordingTest : public GameFixture, public ::testing::WithParamInterface<PauseCase> {
  protected:
@@ -68,7 +70,7 @@ TEST_P(PauseRecordingTest, ReplayPlaysEveryFrameAsItWasPlayed) {
     if (n == kReleaseAt) hold(0);
     if (n >= kStopAt) kit.windowClosed = true;
   });
-  ASSERT_GT(live.size(), 60u);
+  ASSERT_GT(live.size(), 300u);
   std::vector<uint8_t> stream(gReplayStream, gReplayStream + kReplayStreamSize);
 
   std::memcpy(gReplayStream, stream.data(), stream.size());
