@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/angles.hpp"
+#include "stages/stage_fixture.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/collision.hpp"
@@ -39,35 +40,13 @@ constexpr int32_t kGround = 64, kAir = 160;
 int16_t roadCode(int32_t direction) { return static_cast<int16_t>(48 + direction / 64); }
 constexpr int16_t kRoadEnd = 47, kRock = 18;
 
-class KindsTest : public ::testing::Test {
+class KindsTest : public StageFixture {
  protected:
   void SetUp() override {
-    setPlatform(&kit_);
-    buildTrigTables();
-    resetBalanceDefaults();
-    gGame = GameState{};
-    gGame.stage = 1;
-    gGame.stageFrame = 500;
-    gGame.viewY = -320.0;  // the view's middle row is y = 0
-    gShip = PlayerShip{};
-    gShip.x = -200.0;
-    gOptions = Options{};
-    gAudio = AudioState{};
-    gScroll = Scroll{};
-    gScroll.speed = 0.0;
-    resetStageMap();
-    gStageMap.width = 1000;
-    gStageMap.height = 35;
-    resetEnemyPools();
-    resetEnemyLayerTops();
-    resetShots();
-    resetBullets();
-    resetEffects();
-    resetGroundMarks();
-    resetItems();
-    seedRandom(1);
+    StageFixture::SetUp();
+    // These kinds ride the default scroll target.
+    gScroll.targetSpeed = Scroll{}.targetSpeed;
   }
-  void TearDown() override { setPlatform(nullptr); }
 
   EnemyRecord& spawn(int32_t code, int16_t cell, double x, double y, int32_t angle = 512) {
     EnemyRecord* e = spawnEnemy(code, cell, x, y, angle, 0, 0, 0, 0, 0, nullptr);
@@ -97,7 +76,6 @@ class KindsTest : public ::testing::Test {
   static double rowY(int32_t row) { return 32.0 * row + 16 - 560; }
   static int32_t columnOf(double x) { return static_cast<int32_t>(x + 320 - gScroll.x) / 32; }
 
-  HeadlessPlatform kit_;
 };
 
 // --- fighters ------------------------------------------------------------------

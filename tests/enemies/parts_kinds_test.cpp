@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/angles.hpp"
+#include "stages/stage_fixture.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/items.hpp"
@@ -38,37 +39,15 @@ struct Shot {
   double speed;
 };
 
-class PartKindsTest : public ::testing::Test {
+class PartKindsTest : public StageFixture {
  protected:
   void SetUp() override {
-    setPlatform(&kit_);
-    buildTrigTables();
-    resetBalanceDefaults();
-    gGame = GameState{};
-    gGame.stage = 1;
-    gGame.stageFrame = 500;
-    gGame.viewY = -320.0;
-    gShip = PlayerShip{};
-    gShip.x = -200.0;
-    gOptions = Options{};
-    gAudio = AudioState{};
-    gScroll = Scroll{};
-    gScroll.speed = 0.0;
-    resetStageMap();
-    gStageMap.width = 1000;
-    gStageMap.height = 35;
-    resetEnemyPools();
-    resetEnemyLayerTops();
-    resetShots();
-    resetBullets();
-    resetEffects();
-    resetGroundMarks();
-    resetItems();
-    seedRandom(1);
+    StageFixture::SetUp();
+    // These kinds ride the default scroll target.
+    gScroll.targetSpeed = Scroll{}.targetSpeed;
     shots_.clear();
     frame_ = 0;
   }
-  void TearDown() override { setPlatform(nullptr); }
 
   EnemyRecord& spawn(int32_t code, int16_t cell, double x, double y, int32_t angle = 512) {
     EnemyRecord* e = spawnEnemy(code, cell, x, y, angle, 0, 0, 0, 0, 0, nullptr);
@@ -97,7 +76,6 @@ class PartKindsTest : public ::testing::Test {
     return out;
   }
 
-  HeadlessPlatform kit_;
   std::vector<Shot> shots_;
   int frame_ = 0;
 };

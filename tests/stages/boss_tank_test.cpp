@@ -23,6 +23,7 @@
 #include "shell/game_state.hpp"
 #include "stages/stage01/boss_tank.hpp"
 #include "stages/stage_shared.hpp"
+#include "stage_fixture.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
@@ -40,41 +41,19 @@ struct SoundAt {
   int sound;
 };
 
-class BossTankTest : public ::testing::Test {
+class BossTankTest : public StageFixture {
  protected:
   void SetUp() override {
-    setPlatform(&kit_);
-    buildTrigTables();
-    resetBalanceDefaults();
-    gGame = GameState{};
-    gGame.stage = 1;
-    gGame.stageFrame = 500;
-    gGame.viewY = -320.0;  // the view's middle row is y = 0
-    gShip = PlayerShip{};
+    StageFixture::SetUp();
     gShip.x = -250.0;
-    gOptions = Options{};
     gOptions.seVolume = 50;
-    gAudio = AudioState{};
     gAudio.soundEffects[kSoundTurn] = 1;
     gAudio.soundEffects[kSoundClunk] = 1;
-    gScroll = Scroll{};
-    gScroll.speed = 0.0;
-    resetStageMap();
-    gStageMap.width = 1000;
-    gStageMap.height = 35;
-    resetEnemyPools();
-    resetEnemyLayerTops();
-    resetShots();
-    resetBullets();
-    resetEffects();
-    resetGroundMarks();
-    resetStageSharedForLoad();
-    seedRandom(1);
+    // The tanks set their own pace; the scroll is left at its default.
+    gScroll.targetSpeed = Scroll{}.targetSpeed;
     frameNo_ = 0;
     sounds_.clear();
   }
-  void TearDown() override { setPlatform(nullptr); }
-
   EnemyRecord& spawnTank(double y) {
     EnemyRecord* e = spawnEnemy(kBossCode, 0, 448.0, y, 512, 0, 0, 0, 0, 0, nullptr);
     EXPECT_NE(e, nullptr);
@@ -146,7 +125,6 @@ class BossTankTest : public ::testing::Test {
     return -1;
   }
 
-  HeadlessPlatform kit_;
   int frameNo_ = 0;
   std::vector<SoundAt> sounds_;
 };

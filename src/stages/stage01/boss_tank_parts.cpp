@@ -100,6 +100,13 @@ void blowUpSmall(const EnemyPartRecord& p) {
   spawnExplosionSmall(p.x, p.y, kEffectLayerBoss, true, true);
 }
 
+// The turret and the front plate go up in a large blast and tell the tank.
+void blowUpAndReport(EnemyPartRecord& p) {
+  spawnExplosionLarge(p.x, p.y, kEffectLayerBoss, true, true);
+  reportToParent(p);
+  p.state = 0;
+}
+
 // --- part kind 24 ------------------------------------------------------------
 
 void updateMainTurret(EnemyPartRecord& p) {
@@ -114,9 +121,7 @@ void updateMainTurret(EnemyPartRecord& p) {
     return;
   }
   if (p.state == 3) {
-    spawnExplosionLarge(p.x, p.y, kEffectLayerBoss, true, true);
-    reportToParent(p);
-    p.state = 0;
+    blowUpAndReport(p);
     return;
   }
   if (p.state != 2) return;
@@ -279,9 +284,7 @@ void updateFrontPlate(EnemyPartRecord& p) {
     return;
   }
   if (p.state == 3) {
-    spawnExplosionLarge(p.x, p.y, kEffectLayerBoss, true, true);
-    reportToParent(p);
-    p.state = 0;
+    blowUpAndReport(p);
     return;
   }
   if (p.state != 2) return;
