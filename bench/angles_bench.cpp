@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 
 namespace qx {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
 #include "shell/frame_sequence.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/hud.hpp"
 #include "shell/input.hpp"
 #include "shell/main_loop.hpp"

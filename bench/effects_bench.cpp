@@ -2,11 +2,11 @@
 // recipes a boss fight fires many times a second.
 #include <benchmark/benchmark.h>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/bullets.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "world/effects.hpp"
 
 namespace qx {

@@ -12,7 +12,7 @@
 #include "pilot/pilot.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/snapshot.hpp"

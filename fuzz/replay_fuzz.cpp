@@ -8,7 +8,7 @@
 #include <string>
 
 #include "persist/replays.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

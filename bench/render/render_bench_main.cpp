@@ -25,7 +25,7 @@
 #include "bench_kit.hpp"
 #include "combat/player_ship.hpp"
 #include "platform/paths.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/main_loop.hpp"
 #include "world/effects.hpp"

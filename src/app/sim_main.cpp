@@ -13,11 +13,12 @@
 #include "pilot/pilot.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/input_script.hpp"
 #include "shell/main_loop.hpp"
+#include "shell/state_digest.hpp"
 #include "world/stage_map.hpp"
 
 namespace {
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
     // hook returns.
     const bool clearing = qx::gGame.stageEndSeq >= 1000 && qx::gShip.deathTimer == 0 &&
                           qx::gGame.stageEndCounter + 1 >= 100000;
-    if (clearing && (qx::gGame.stage >= 2 || qx::gGame.practice)) endReason = qx::kEndRunComplete;
+    if (clearing && (qx::gGame.stage >= qx::kLastRunStage || qx::gGame.practice)) endReason = qx::kEndRunComplete;
     // The run is over: the end screens wait for a player, so stop here.
     if (endReason == qx::kEndGameOver || endReason == qx::kEndRunComplete) kit.windowClosed = true;
     if (frame >= limit) {

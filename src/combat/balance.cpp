@@ -5,15 +5,15 @@
 #include <cstring>
 #include <string>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/bullets.hpp"
 #include "combat/items.hpp"
 #include "combat/missiles.hpp"
 #include "combat/popups.hpp"
 #include "combat/player_ship.hpp"
 #include "platform/paths.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "world/render.hpp"
 
 namespace qx {

@@ -1,13 +1,13 @@
 #include "combat/bomb.hpp"
 
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/shots.hpp"
 #include "combat/weapons.hpp"
-#include "shell/audio.hpp"
-#include "shell/input.hpp"
-#include "shell/presentation.hpp"
+#include "media/audio.hpp"
+#include "core/input_state.hpp"
 #include "world/effects.hpp"
+#include "world/shake.hpp"
 
 namespace qx {
 

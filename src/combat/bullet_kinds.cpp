@@ -3,17 +3,17 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/collision.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/ship.hpp"
 #include "combat/shots.hpp"
 #include "enemies/enemy_parts.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "world/render.hpp"
 
 namespace qx {

@@ -4,7 +4,7 @@
 
 #include "combat/bullets.hpp"
 #include "combat/ship.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 
 namespace qx {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/score.hpp"
 #include "combat/shots.hpp"

@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/popups.hpp"
 #include "combat/score.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/audio.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "media/audio.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "world/render.hpp"
 #include "world/scroll.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "combat/angles.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/digest.hpp"
+#include "core/angles.hpp"
+#include "media/asset_tables.hpp"
+#include "core/digest.hpp"
 #include "world/render.hpp"
 
 namespace qx {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "combat/player_ship.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 

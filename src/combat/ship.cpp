@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/weapons.hpp"
-#include "shell/game_state.hpp"
-#include "shell/input.hpp"
+#include "core/game_state.hpp"
+#include "core/input_state.hpp"
 #include "world/scroll.hpp"
 
 namespace qx {
@@ -178,6 +178,42 @@ void placeShipAtRestartPoint() {
     s.podFlash[i] = 0;
   }
   gYBeforeMove = s.y;
+}
+
+void resetShipForRun() {
+  PlayerShip& s = gShip;
+  s.lives = 3;
+  s.displayedLives = 3;
+  s.bombs = 3;
+  for (int i = 0; i < 2; ++i) {
+    s.weaponKind[i] = s.weaponLevel[i] = 0;
+    s.savedWeaponKind[i] = s.savedWeaponLevel[i] = 0;
+    s.beamCharge[i] = s.laserCharge[i] = 0;
+  }
+  s.recoverCredits = 0;
+  s.recoverOwed = 0;
+  s.itemCycle = 0;
+  s.bonusSmallCount = 0;
+  s.bonusLargeCount = 0;
+  s.centreOffsetX = 0;
+  s.centreOffsetY = 0;
+  s.invincibleTimer = 0;
+  s.roll = 22;
+  s.boundHalfWidth = 16;
+  s.boundHalfHeight = 16;
+  s.hitRadius = 12;
+  s.alive = 1;
+  s.shotHold = 0;
+}
+
+bool isFireBlocked(double x, double y) {
+  const double cx = gShip.x + gShip.centreOffsetX;
+  const double cy = gShip.y + gShip.centreOffsetY;
+  const double dx = x - cx;
+  const double dy = y - cy;
+  if (std::sqrt(dx * dx + dy * dy) < 64.0) return true;
+  const double reach = -20.0 * (gShip.weaponLevel[0] + gShip.weaponLevel[1]);
+  return x < reach;
 }
 
 }  // namespace qx

@@ -25,6 +25,11 @@ void animateShip();
 bool shipControllable();
 // The ship's values at a restart point (first start of a stage, respawn).
 void placeShipAtRestartPoint();
+// Enemies hold their fire this close to the ship, or this far behind the
+// line its pods' levels push forward.
+bool isFireBlocked(double x, double y);
+// The stock and body a new run starts with.
+void resetShipForRun();
 // The one way the ship is lost; ignored while it cannot be hit.
 void killShip();
 

@@ -1,10 +1,10 @@
 // Losing the ship: the hit itself and the explosions of the wreck.
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/ship.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
-#include "shell/presentation.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "world/effects.hpp"
+#include "world/shake.hpp"
 
 namespace qx {
 

@@ -3,8 +3,8 @@
 
 #include "combat/ship.hpp"
 #include "platform/platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "core/game_state.hpp"
 #include "world/backgrounds.hpp"
 #include "world/render.hpp"
 #include "world/scroll.hpp"

@@ -2,13 +2,13 @@
 // screen edge, and the body segments that run along them.
 #include <cstdlib>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/shots.hpp"
 #include "combat/weapons.hpp"
-#include "persist/options.hpp"
+#include "core/game_state.hpp"
 #include "platform/platform.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 
 namespace qx {
 

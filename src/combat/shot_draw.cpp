@@ -2,12 +2,11 @@
 // the muzzle flash that rides with the gun.
 #include <cstdlib>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/shots.hpp"
 #include "platform/platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/game_state.hpp"
-#include "shell/presentation.hpp"
+#include "media/asset_tables.hpp"
+#include "core/game_state.hpp"
 #include "world/render.hpp"
 
 namespace qx {

@@ -1,9 +1,9 @@
 // Shots that fly on their own: main-gun and fan bullets, RED missiles and
 // the smoke they leave.
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/shots.hpp"
 #include "combat/weapons.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 
 namespace qx {
 

@@ -1,6 +1,6 @@
 // What a BLUE laser may stay locked on: an enemy, an enemy part or an enemy
 // missile that is still active, hittable and on screen by its own margin.
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/missiles.hpp"
 #include "combat/shots.hpp"
 #include "enemies/enemy_parts.hpp"

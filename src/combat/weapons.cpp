@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/bomb.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/shots.hpp"
-#include "shell/game_state.hpp"
-#include "shell/input.hpp"
+#include "core/game_state.hpp"
+#include "core/input_state.hpp"
 
 namespace qx {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "platform/platform.hpp"
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
 #include "world/backgrounds.hpp"
 #include "world/render.hpp"
 #include "world/scroll.hpp"

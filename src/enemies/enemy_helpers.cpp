@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "world/effects.hpp"
 #include "world/render.hpp"
 #include "world/scroll.hpp"

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/collision.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/score.hpp"
 #include "combat/shots.hpp"
 #include "combat/weapons.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_kinds.hpp"
 #include "enemies/enemy_pool.hpp"
-#include "shell/audio.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "world/render.hpp"
 #include "world/scroll.hpp"
 

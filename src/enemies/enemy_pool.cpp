@@ -11,8 +11,8 @@
 #include "enemies/enemy_kinds.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/ground_marks.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "world/backgrounds.hpp"
 #include "world/render.hpp"
 

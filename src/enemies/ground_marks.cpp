@@ -1,10 +1,10 @@
 #include "enemies/ground_marks.hpp"
 
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "platform/platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "world/render.hpp"
 #include "world/scroll.hpp"
 

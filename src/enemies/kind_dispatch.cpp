@@ -7,8 +7,8 @@
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
-#include "shell/game_state.hpp"
-#include "stages/stage_dispatch.hpp"
+#include "core/game_state.hpp"
+#include "enemies/stage_cast.hpp"
 
 namespace qx {
 

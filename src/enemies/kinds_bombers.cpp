@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/items.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"

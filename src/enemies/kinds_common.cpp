@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "combat/angles.hpp"
+#include "combat/ship.hpp"
+#include "core/angles.hpp"
 #include "combat/bullets.hpp"
 #include "combat/player_ship.hpp"
 #include "enemies/enemy_helpers.hpp"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"

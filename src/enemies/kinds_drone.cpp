@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "combat/angles.hpp"
+#include "combat/ship.hpp"
+#include "core/angles.hpp"
 #include "combat/player_ship.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_pool.hpp"

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "combat/ship.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/player_ship.hpp"
 #include "enemies/enemy_helpers.hpp"

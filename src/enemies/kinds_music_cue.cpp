@@ -6,7 +6,7 @@
 #include "combat/player_ship.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 
 namespace qx {
 

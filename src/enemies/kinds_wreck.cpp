@@ -2,8 +2,8 @@
 // camera trailing smoke and bursts when it reaches the ground.
 #include <cstdint>
 
-#include "combat/angles.hpp"
-#include "combat/random.hpp"
+#include "core/angles.hpp"
+#include "core/random.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
 #include "world/effects.hpp"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/player_ship.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"

@@ -1,7 +1,7 @@
 #include "enemies/spawn.hpp"
 
 #include "enemies/enemy_pool.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
 

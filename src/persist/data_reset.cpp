@@ -5,7 +5,7 @@
 
 #include "persist/options.hpp"
 #include "platform/paths.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 

@@ -1,8 +1,8 @@
 #include "persist/list_text.hpp"
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "platform/platform.hpp"
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
 #include "shell/text.hpp"
 
 namespace qx {

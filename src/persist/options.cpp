@@ -10,12 +10,10 @@
 #include <string>
 
 #include "platform/paths.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 
 namespace qx {
-
-Options gOptions;
 
 namespace {
 
@@ -206,7 +204,7 @@ void saveStartRecords() {
     writeNumber(kStartFiles[d], gRecords.startStage[d]);
     int16_t& s = gRecords.startStage[d];
     if (s < 1) s = 1;
-    if (s > 2) s = 2;
+    if (s > kLastRunStage) s = kLastRunStage;
   }
 }
 

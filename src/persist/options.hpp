@@ -4,19 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/game_state.hpp"
+
 namespace qx {
-
-struct Options {
-  int16_t seVolume = 0;
-  int16_t musicVolume = 0;
-  int16_t aspect = 0;        // 0 4:3, 1 16:10, 2 16:9
-  uint8_t resolution = 1;    // 1 1024 x 768, 0 640 x 480
-  uint8_t windowed = 0;
-  uint8_t screenMode = 1;    // 1 VERTICAL, 0 SIDE
-  uint8_t controlMode = 1;   // 1 VERTICAL, 0 SIDE
-};
-
-extern Options gOptions;
 
 // One signed decimal integer after leading white space, from the first 64
 // bytes of an option file; false on anything else.

@@ -6,8 +6,9 @@
 #include <sstream>
 
 #include "platform/paths.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
+#include "shell/state_digest.hpp"
 
 namespace qx {
 

@@ -3,8 +3,8 @@
 
 #include "persist/list_text.hpp"
 #include "persist/replays.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
 

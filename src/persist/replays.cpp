@@ -8,7 +8,7 @@
 
 #include "persist/replay_check.hpp"
 #include "platform/paths.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 
 namespace qx {

@@ -11,8 +11,8 @@
 #include "combat/score.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
-#include "shell/game_state.hpp"
-#include "world/stage_load.hpp"
+#include "core/game_state.hpp"
+#include "shell/stage_load.hpp"
 
 namespace qx {
 
@@ -29,7 +29,7 @@ struct FieldRange {
 constexpr FieldRange kFieldRanges[kSlotValueCount] = {
     {0, 9999}, {1, 12}, {1, 31}, {0, 23}, {0, 59},  // date and time
     {0, 3},                                         // difficulty
-    {1, 2},                                         // stage: a run has two
+    {1, kLastRunStage},                             // stage: one the run plays
     {0, kScoreCap}, {0, kExtendEvery - 1},          // score, extend counter
     {0, 1000},                                      // rank
     {0, INT16_MAX}, {0, INT16_MAX}, {0, INT16_MAX},  // lives, bombs, item cycle

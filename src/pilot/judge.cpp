@@ -8,7 +8,7 @@
 #include "combat/missiles.hpp"
 #include "combat/player_ship.hpp"
 #include "enemies/enemy_pool.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 

@@ -2,10 +2,11 @@
 
 #include "combat/player_ship.hpp"
 #include "shell/frame_sequence.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/hud.hpp"
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
+#include "world/shake.hpp"
 
 namespace qx {
 

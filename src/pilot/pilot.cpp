@@ -2,7 +2,7 @@
 
 #include "combat/player_ship.hpp"
 #include "pilot/judge.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 
 namespace qx {

@@ -3,8 +3,8 @@
 
 #include "persist/options.hpp"
 #include "platform/platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
 #include "shell/screens.hpp"

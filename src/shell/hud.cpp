@@ -6,8 +6,8 @@
 #include "combat/player_ship.hpp"
 #include "combat/score.hpp"
 #include "platform/platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "core/game_state.hpp"
 #include "shell/text.hpp"
 #include "world/scroll.hpp"
 
@@ -62,7 +62,7 @@ void drawStaffRoll() {
 }
 
 bool tallyShown() {
-  return gGame.sceneMode != 0 && gGame.stageEndSeq != 0 && gShip.alive && gGame.stage <= 2;
+  return gGame.sceneMode != 0 && gGame.stageEndSeq != 0 && gShip.alive && gGame.stage <= kLastRunStage;
 }
 
 void drawTally() {

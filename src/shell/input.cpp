@@ -6,16 +6,12 @@
 #include "persist/options.hpp"
 #include "persist/replay_check.hpp"
 #include "platform/platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "shell/text.hpp"
 
 namespace qx {
 
-uint32_t KeyHeld[256];
-int32_t PadHeld[16];
-KeyConfig gKeyConfig;
-PadConfig gPadConfig;
 uint8_t gReplayStream[kReplayStreamSize];
 TakenPresses gTaken;
 
@@ -117,32 +113,6 @@ bool takeCancel() {
 
 bool isPlayback() { return gGame.playMode == kPlayReplay || gGame.playMode == kPlayDemo; }
 
-int logicalPadIndex(int direction) {
-  if (gOptions.controlMode) {
-    switch (direction) {
-      case kDirDown: return gPadConfig.down;
-      case kDirLeft: return gPadConfig.left;
-      case kDirRight: return gPadConfig.right;
-      case kDirUp: return gPadConfig.up;
-    }
-    return -1;
-  }
-  // The monitor is on its side: the pad is read a quarter turn rotated.
-  switch (direction) {
-    case kDirUp: return gPadConfig.right;
-    case kDirDown: return gPadConfig.left;
-    case kDirLeft: return gPadConfig.up;
-    case kDirRight: return gPadConfig.down;
-  }
-  return -1;
-}
-
-int32_t padHeld(int index) {
-  if (index < 0 || index > 15) return -1;
-  return PadHeld[index];
-}
-
-int32_t logicalHeld(int direction) { return padHeld(logicalPadIndex(direction)); }
 
 uint8_t currentInputBits() {
   uint8_t b = 0;

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
+#include "core/input_state.hpp"
+
 namespace qx {
 
-constexpr int32_t kHeldMax = 9999;
 constexpr int32_t kReplayStreamSize = 512000;
 
 // Scan codes the shell reads directly.
@@ -14,27 +15,6 @@ constexpr int kKeyEscape = 1;
 constexpr int kKeyReturn = 28;
 constexpr int kKeyArrowUp = 200, kKeyArrowLeft = 203, kKeyArrowRight = 205, kKeyArrowDown = 208;
 
-// InputBits
-constexpr uint8_t kInLeft = 0x01, kInUp = 0x02, kInRight = 0x04, kInDown = 0x08;
-constexpr uint8_t kInShot = 0x10, kInBomb = 0x20;
-
-// Logical directions as passed to logicalHeld.
-enum LogicalDir : int { kDirDown = 0, kDirLeft = 1, kDirRight = 2, kDirUp = 3 };
-
-struct KeyConfig {
-  int32_t left = 30, up = 17, right = 32, down = 31;
-  int32_t shot = 44, bomb = 45, screenshot = 25, reset = 19, pause = 29;
-};
-
-struct PadConfig {
-  int32_t left = 1, up = 3, right = 2, down = 0;
-  int32_t shot = 4, bomb = 5, screenshot = 10, pause = 7;
-};
-
-extern uint32_t KeyHeld[256];
-extern int32_t PadHeld[16];
-extern KeyConfig gKeyConfig;
-extern PadConfig gPadConfig;
 // Element 0 is the difficulty, then one InputBits per played frame.
 extern uint8_t gReplayStream[kReplayStreamSize];
 
@@ -61,10 +41,6 @@ bool takeConfirm();
 bool takeCancel();
 void sampleInput(bool inGame, bool withDirectionKeys);
 bool isPlayback();
-int32_t logicalHeld(int direction);
-int32_t padHeld(int index);
-// The pad counter index behind a logical direction under the control mode.
-int logicalPadIndex(int direction);
 uint8_t currentInputBits();
 // The pad counters behind the six input bits, counted from one stream byte
 // the way playback rebuilds them.

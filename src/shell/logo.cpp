@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
 #include "shell/screens.hpp"

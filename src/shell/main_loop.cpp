@@ -8,19 +8,21 @@
 #include "persist/save_slots.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/audio.hpp"
+#include "media/asset_tables.hpp"
+#include "media/audio.hpp"
 #include "combat/balance.hpp"
 #include "shell/frame_sequence.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/hud.hpp"
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
+#include "shell/run_state.hpp"
 #include "shell/screens.hpp"
 #include "shell/text.hpp"
 #include "world/backgrounds.hpp"
 #include "world/scroll.hpp"
-#include "world/stage_load.hpp"
+#include "shell/stage_load.hpp"
+#include "world/shake.hpp"
 
 namespace qx {
 
@@ -29,7 +31,6 @@ namespace {
 constexpr int kConfirmDone = 24;
 constexpr int32_t kStageCleared = 100000;
 constexpr int32_t kPauseLockout = 99992;
-constexpr int kLastRunStage = 2;
 
 std::function<void()> gFrameObserver;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "combat/player_ship.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/screens.hpp"
 #include "shell/text.hpp"
@@ -25,7 +25,7 @@ constexpr const char* kDisabledLabels[2] = {"LEFT WEAPON     DISABLE", "RIGHT WE
 constexpr int kMaxRank = 99, kMaxKind = 2, kMaxLevel = 5, kMaxBombs = 10;
 // A run has two stages; a start record read from a damaged file must not
 // offer a stage beyond them.
-constexpr int kLastPracticeStage = 2;
+constexpr int kLastPracticeStage = kLastRunStage;
 
 int rowY(int row) { return 250 + 36 * row; }
 

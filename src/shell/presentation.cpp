@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "persist/options.hpp"
 #include "platform/paths.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 
 namespace qx {
@@ -196,39 +196,4 @@ bool presentFrame() {
   chooseDrawTarget();
   return open;
 }
-
-void updateShake() {
-  if (gGame.shakeActive != 1) {
-    if (gGame.shakeAmplitude > 0) gGame.shakeAmplitude -= 1;
-    return;
-  }
-  if (gGame.shakeAmplitude < 8) gGame.shakeAmplitude += 2;
-  const double a = gGame.shakeAmplitude;
-  auto offset = [a]() {
-    const double r = static_cast<double>(nextRandom() % 10000);
-    return static_cast<int32_t>(std::trunc(r * (2.0 * a) / 10000.0 - a)) / 2;
-  };
-  gGame.shakeX = offset();
-  gGame.shakeY = offset();
-  gGame.shakeFrames += 1;
-  if (gGame.shakeFrames > gGame.shakeDuration) {
-    gGame.shakeActive = 0;
-    gGame.shakeX = 0;
-    gGame.shakeY = 0;
-  }
-}
-
-void startShake(int32_t frames) {
-  gGame.shakeActive = 1;
-  gGame.shakeFrames = 0;
-  gGame.shakeDuration = frames;
-}
-
-void drawQuadAt(const double xs[4], const double ys[4], Handle image) {
-  const double ox = 320.0 + gGame.shakeX;
-  const double oy = 560.0 + gGame.viewY + gGame.shakeY;
-  platform().drawQuad(xs[0] + ox, ys[0] + oy, xs[1] + ox, ys[1] + oy, xs[2] + ox, ys[2] + oy,
-                      xs[3] + ox, ys[3] + oy, image, true);
-}
-
 }  // namespace qx

@@ -4,20 +4,10 @@
 
 #include <cstdint>
 
+#include "media/canvas.hpp"
 #include "platform/platform.hpp"
 
 namespace qx {
-
-struct Presentation {
-  Handle gameCanvas = 0;
-  Handle uprightCanvas = 0;
-  // The shadow passes' transparent image, kept from frame to frame.
-  Handle shadowCanvas = 0;
-  int screenW = 640, screenH = 480;
-  uint8_t screenshotsBlocked = 0;
-};
-
-extern Presentation gPresent;
 
 // Where the turned canvas lands on the screen in VERTICAL mode.
 struct UprightRect {
@@ -40,10 +30,5 @@ void deleteCanvases();
 void chooseDrawTarget();
 
 bool presentFrame();
-void updateShake();
-void startShake(int32_t frames);
-// Four corners in game coordinates: the image's top-left, top-right,
-// bottom-right and bottom-left.
-void drawQuadAt(const double xs[4], const double ys[4], Handle image);
 
 }  // namespace qx

@@ -2,8 +2,8 @@
 // go on (a stage map missing from the content pack, say), instead of the
 // program simply disappearing.
 #include "platform/platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
 #include "shell/screens.hpp"

@@ -1,8 +1,8 @@
 #include "shell/text.hpp"
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "platform/platform.hpp"
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
 
 namespace qx {
 

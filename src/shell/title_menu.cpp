@@ -2,14 +2,14 @@
 // difficulty choice; the other screens live beside it.
 #include <algorithm>
 
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "persist/options.hpp"
 #include "persist/replays.hpp"
 #include "persist/save_slots.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
 #include "shell/screens.hpp"

@@ -1,6 +1,6 @@
 #include "stages/stage_shared.hpp"
 
-#include "shell/digest.hpp"
+#include "core/digest.hpp"
 
 namespace qx {
 

@@ -5,9 +5,9 @@
 
 #include "enemies/enemy_pool.hpp"
 #include "platform/paths.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/game_state.hpp"
-#include "shell/presentation.hpp"
+#include "media/asset_tables.hpp"
+#include "core/game_state.hpp"
+#include "media/canvas.hpp"
 #include "world/render.hpp"
 #include "world/stage_map.hpp"
 

@@ -2,15 +2,15 @@
 // sets it up (state 1 -> 2) and then runs the rest of that frame as usual.
 #include <cmath>
 
-#include "combat/angles.hpp"
-#include "combat/random.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
-#include "shell/presentation.hpp"
+#include "core/angles.hpp"
+#include "core/random.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "world/effect_kinds.hpp"
 #include "world/effects.hpp"
 #include "world/render.hpp"
 #include "world/scroll.hpp"
+#include "world/shake.hpp"
 
 namespace qx {
 

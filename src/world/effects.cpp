@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "combat/angles.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "core/angles.hpp"
+#include "media/asset_tables.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "world/effect_kinds.hpp"
 #include "world/render.hpp"
 

@@ -2,10 +2,10 @@
 // optional fragments and flying debris, then the sound. The order and number
 // of random draws here is part of every replay: each spawn draws its numbers
 // even when its layer is full.
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/bullets.hpp"
-#include "combat/random.hpp"
-#include "shell/audio.hpp"
+#include "core/random.hpp"
+#include "media/audio.hpp"
 #include "world/effects.hpp"
 
 namespace qx {

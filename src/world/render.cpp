@@ -50,4 +50,11 @@ void drawCentredPlain(double x, double y, Handle h) {
   platform().drawRotated(toCanvasX(x), toCanvasY(y), 1.0, 0.0, h, true, false);
 }
 
+void drawQuadAt(const double xs[4], const double ys[4], Handle image) {
+  const double ox = 320.0 + gGame.shakeX;
+  const double oy = 560.0 + gGame.viewY + gGame.shakeY;
+  platform().drawQuad(xs[0] + ox, ys[0] + oy, xs[1] + ox, ys[1] + oy, xs[2] + ox, ys[2] + oy,
+                      xs[3] + ox, ys[3] + oy, image, true);
+}
+
 }  // namespace qx

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "combat/angles.hpp"  // truncInt
+#include "core/angles.hpp"  // truncInt
 #include "platform/platform.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 
@@ -47,5 +47,9 @@ void endRecordStyle(const RecordStyle& style);
 void drawCentred(double x, double y, Handle h, double scale, int32_t angle, bool flipX = false);
 // Draws h centred on game point (x, y) with no scale or turn.
 void drawCentredPlain(double x, double y, Handle h);
+
+// Four corners in game coordinates: the image's top-left, top-right,
+// bottom-right and bottom-left.
+void drawQuadAt(const double xs[4], const double ys[4], Handle image);
 
 }  // namespace qx

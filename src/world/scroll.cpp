@@ -6,10 +6,9 @@
 #include "combat/ship.hpp"
 #include "enemies/spawn.hpp"
 #include "platform/paths.hpp"
-#include "shell/audio.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
-#include "stages/stage_shared.hpp"
+#include "media/audio.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "world/render.hpp"
 #include "world/stage_map.hpp"
 
@@ -178,17 +177,16 @@ void scrollStep() {
   raiseRankWithTime();
 }
 
-void startAtCheckpoint() {
+double checkpointMapX() {
+  const Scroll& s = gScroll;
+  const StageMap& m = gStageMap;
+  if (s.checkpoint < 0 || s.checkpoint > kLastCheckpoint || m.checkpointX[s.checkpoint] < 0.0) return -1.0;
+  return m.checkpointX[s.checkpoint];
+}
+
+void placeScrollAtCheckpoint(double p) {
   Scroll& s = gScroll;
   StageMap& m = gStageMap;
-  if (s.checkpoint < 0 || s.checkpoint > kLastCheckpoint || m.checkpointX[s.checkpoint] < 0.0) return;
-  const double p = m.checkpointX[s.checkpoint];
-
-  resetPools();
-  resetStageSharedFlags();
-  // resetPools hands the boss count over only once the map has been read.
-  gGame.bossesLeft = m.code81Count;
-
   const int32_t column = truncInt(p / 32.0);
   for (int i = 0; i < 2; ++i) m.loopState[i] = column >= m.loopEnd[i] ? 2 : 0;
 
@@ -205,8 +203,9 @@ void startAtCheckpoint() {
   s.speed = s.targetSpeed;
   s.x = -p;
   gGame.viewY = kRestartViewY;
-  placeShipAtRestartPoint();
+}
 
+void placeBackgroundsAtCheckpoint(double p) {
   if (farSetLoaded()) {
     for (int i = 0; i < 2; ++i) {
       const double d = gFar.divisor[i] != 0 ? gFar.divisor[i] : 1.0;
@@ -215,7 +214,7 @@ void startAtCheckpoint() {
     }
   }
 
-  s.initialSweep = 1;
+  gScroll.initialSweep = 1;
   resetTrackLevels();
   gGame.fadeLevel = 255;
 }

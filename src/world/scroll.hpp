@@ -56,9 +56,14 @@ extern DrawOrder gDrawOrder;
 // The stage-clear picture, loaded once at the clear jingle.
 extern Handle gResultImage;
 
-// Places the scroll and the ship at the current restart point and empties
-// every pool.
-void startAtCheckpoint();
+// The map x of the current restart point, or a negative value when the map
+// has none there.
+double checkpointMapX();
+// The scroll, the loops, the speed and the view at restart point x p; then,
+// once the ship is placed, the far layers, the first spawn sweep and the
+// music levels.
+void placeScrollAtCheckpoint(double p);
+void placeBackgroundsAtCheckpoint(double p);
 // The stage step of every unpaused frame: scroll, spawns, stage end.
 void scrollStep();
 // True while the scroll was inside a looping section on the last step.

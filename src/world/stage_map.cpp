@@ -1,6 +1,6 @@
 #include "world/stage_map.hpp"
 
-#include "shell/digest.hpp"
+#include "core/digest.hpp"
 #include "world/fmf_map.hpp"
 #include "world/scroll.hpp"
 

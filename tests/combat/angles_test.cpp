@@ -1,4 +1,5 @@
-#include "combat/angles.hpp"
+#include "combat/ship.hpp"
+#include "core/angles.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <limits>
 
 #include "combat/player_ship.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 namespace {

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/player_ship.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 namespace {

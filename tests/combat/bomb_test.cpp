@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/bomb.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/ship.hpp"
 #include "combat/shots.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"

@@ -3,18 +3,18 @@
 // enemy beam with its body segments.
 #include <gtest/gtest.h>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullet_kinds.hpp"
 #include "combat/bullets.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/shots.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 

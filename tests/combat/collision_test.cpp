@@ -4,17 +4,17 @@
 // ramming.
 #include <gtest/gtest.h>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/bullets.hpp"
 #include "combat/collision.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/ship.hpp"
 #include "combat/shots.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "world/effects.hpp"
 
 namespace qx {

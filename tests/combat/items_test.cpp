@@ -3,15 +3,15 @@
 // rules and the item ranges.
 #include <gtest/gtest.h>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/items.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/popups.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "world/scroll.hpp"
 
 namespace qx {

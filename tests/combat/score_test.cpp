@@ -7,9 +7,9 @@
 #include "combat/score.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 namespace {

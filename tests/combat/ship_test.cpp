@@ -5,21 +5,21 @@
 #include <algorithm>
 #include <vector>
 
-#include "combat/angles.hpp"
-#include "combat/random.hpp"
+#include "core/angles.hpp"
+#include "core/random.hpp"
 #include "combat/ship.hpp"
 #include "combat/shots.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
 #include "shell/game_fixture.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/main_loop.hpp"
 #include "world/effects.hpp"
 #include "world/backgrounds.hpp"
 #include "world/scroll.hpp"
-#include "world/stage_load.hpp"
+#include "shell/stage_load.hpp"
 
 namespace qx::testing {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "combat/angles.hpp"
-#include "combat/random.hpp"
+#include "core/angles.hpp"
+#include "core/random.hpp"
 #include "combat/ship.hpp"
 #include "combat/shots.hpp"
 #include "combat/weapons.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"

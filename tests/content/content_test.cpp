@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "art/codec.hpp"
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
+#include "stages/stage_table.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "enemies/enemy_draw.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 namespace {

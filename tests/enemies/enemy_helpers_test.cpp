@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/ground_marks.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
+#include "stages/stage_table.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
@@ -35,6 +36,7 @@ class EnemyHelpersTest : public ::testing::Test {
     resetGroundMarks();
     resetBalanceDefaults();
     gGame.stage = 1;
+    useStageCast(gGame.stage);
     seedRandom(1);
   }
   void TearDown() override { setPlatform(nullptr); }

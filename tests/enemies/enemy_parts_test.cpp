@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/collision.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/shots.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"

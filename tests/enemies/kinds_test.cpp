@@ -8,14 +8,14 @@
 #include <set>
 #include <vector>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "stages/stage_fixture.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/collision.hpp"
 #include "combat/items.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/shots.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
@@ -23,10 +23,11 @@
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 #include "shell/frame_sequence.hpp"
-#include "shell/game_state.hpp"
-#include "world/stage_load.hpp"
+#include "core/game_state.hpp"
+#include "shell/stage_load.hpp"
+#include "stages/stage_table.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
@@ -670,6 +671,7 @@ class ProvingGroundTest : public ::testing::Test {
     resetBalanceDefaults();
     gGame = GameState{};
     gGame.stage = 99;
+    useStageCast(gGame.stage);
     gGame.difficulty = kNormal;
     gShip = PlayerShip{};
     gOptions = Options{};

@@ -5,7 +5,8 @@
 #include "enemies/enemy_pool.hpp"
 #include "enemies/spawn.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
+#include "stages/stage_table.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
 
@@ -165,6 +166,7 @@ TEST_F(SpawnTest, FirstFrameObjectsOfTheScriptedStages) {
     resetEnemyPools();
     gScroll = Scroll{};
     gGame.stage = c.stage;
+    useStageCast(gGame.stage);
     gGame.stageFrame = 1;
     spawnFirstFrameObjects();
     ASSERT_EQ(live(c.layer), 1) << c.stage;
@@ -183,12 +185,14 @@ TEST_F(SpawnTest, FirstFrameObjectsOfTheScriptedStages) {
 
 TEST_F(SpawnTest, FirstFrameObjectsOnlyFromTheStageStart) {
   gGame.stage = 1;
+  useStageCast(gGame.stage);
   gGame.stageFrame = 2;
   spawnFirstFrameObjects();
   gGame.stageFrame = 1;
   gScroll.checkpoint = 2;
   spawnFirstFrameObjects();
   gGame.stage = 2;
+  useStageCast(gGame.stage);
   gScroll.checkpoint = 0;
   spawnFirstFrameObjects();
   for (int l = 0; l < kEnemyLayers; ++l) EXPECT_EQ(live(l), 0);

@@ -11,7 +11,7 @@
 #include "persist/replays.hpp"
 #include "persist/save_slots.hpp"
 #include "persist_fixture.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
 

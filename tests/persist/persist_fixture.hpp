@@ -11,7 +11,7 @@
 #include <string>
 
 #include "shell/game_fixture.hpp"
-#include "world/stage_load.hpp"
+#include "shell/stage_load.hpp"
 
 namespace qx::testing {
 

@@ -7,7 +7,8 @@
 #include "persist/replay_check.hpp"
 #include "persist/replays.hpp"
 #include "persist_fixture.hpp"
-#include "shell/digest.hpp"
+#include "core/digest.hpp"
+#include "shell/state_digest.hpp"
 
 namespace qx::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "persist_fixture.hpp"
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
 
 namespace qx::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "persist/save_slots.hpp"
 
 #include "persist_fixture.hpp"
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
 #include "shell/text.hpp"
 
 namespace qx::testing {

@@ -5,7 +5,8 @@
 
 #include "persist/replays.hpp"
 #include "persist_fixture.hpp"
-#include "shell/digest.hpp"
+#include "core/digest.hpp"
+#include "shell/state_digest.hpp"
 
 namespace qx::testing {
 namespace {

@@ -13,15 +13,16 @@
 #include <vector>
 
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/presentation.hpp"
+#include "shell/state_digest.hpp"
 
 namespace qx::testing {
 

@@ -1,4 +1,4 @@
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,10 @@
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
-#include "shell/asset_tables_rows.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables_rows.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
+#include "stages/stage_table.hpp"
 
 namespace qx {
 namespace {
@@ -60,7 +61,7 @@ class AssetTablesTest : public ::testing::Test {
 
   static std::vector<ImageLoadList> allLists() {
     return {commonSetLoads(), standardSharedLoads(), standardSetLoads(0), standardSetLoads(1),
-            stageSetLoads(1), stageSetLoads(2)};
+            *stageRow(1).pictures, *stageRow(2).pictures};
   }
 
   void touch(const std::string& rel) {
@@ -87,8 +88,8 @@ TEST_F(AssetTablesTest, RowsStayInsideTheTablesAndNeverOverlap) {
       {commonSetLoads()},
       {standardSharedLoads(), standardSetLoads(0)},
       {standardSharedLoads(), standardSetLoads(1)},
-      {stageSetLoads(1)},
-      {stageSetLoads(2)},
+      {*stageRow(1).pictures},
+      {*stageRow(2).pictures},
   };
   for (size_t g = 0; g < together.size(); ++g) {
     std::vector<int> writes(kHandleCount, 0);
@@ -193,7 +194,7 @@ TEST_F(AssetTablesTest, StandardSetChangesOnlyBetweenStagesSixAndSeven) {
 TEST_F(AssetTablesTest, StageSetFlagAndReplacement) {
   EXPECT_FALSE(stageGraphicsLoaded());
   unloadStageGraphics();  // nothing to do
-  loadStageGraphics(1);
+  loadStageGraphics(1, *stageRow(1).pictures);
   EXPECT_TRUE(stageGraphicsLoaded());
   const Handle boss = gImages.enemy[24][0];
   EXPECT_NE(boss, 0);
@@ -203,12 +204,12 @@ TEST_F(AssetTablesTest, StageSetFlagAndReplacement) {
 
   // The same stage again (a restart) loads nothing and keeps the handles.
   const size_t loads = kit_.loadedImages.size();
-  loadStageGraphics(1);
+  loadStageGraphics(1, *stageRow(1).pictures);
   EXPECT_EQ(kit_.loadedImages.size(), loads);
   EXPECT_EQ(gImages.enemy[24][0], boss);
 
   // Another stage replaces the set: rows it does not load are empty again.
-  loadStageGraphics(2);
+  loadStageGraphics(2, *stageRow(2).pictures);
   EXPECT_FALSE(live(boss));
   EXPECT_NE(gImages.enemy[24][0], 0);
   EXPECT_EQ(gImages.enemy[30][0], 0);
@@ -224,7 +225,7 @@ TEST_F(AssetTablesTest, StageSetFlagAndReplacement) {
   // Stages without a list are harmless: nothing is loaded, the flag is set.
   for (int stage : {3, 7, 10, 11, 0, 99}) {
     const size_t before = kit_.loadedImages.size();
-    loadStageGraphics(stage);
+    loadStageGraphics(stage, *stageRow(stage).pictures);
     EXPECT_TRUE(stageGraphicsLoaded());
     EXPECT_EQ(kit_.loadedImages.size(), before);
     unloadStageGraphics();
@@ -264,9 +265,9 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
   loadStandardSet(1);
   std::set<std::string> loaded(kit_.loadedImages.begin(), kit_.loadedImages.end());
   for (int stage : {1, 2}) {
-    loadStageGraphics(stage);
+    loadStageGraphics(stage, *stageRow(stage).pictures);
     loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
-    const ImageLoadList list = stageSetLoads(stage);
+    const ImageLoadList list = *stageRow(stage).pictures;
     for (int i = 0; i < list.count; ++i)
       for (int c = 0; c < cellsOf(list.rows[i].entry); ++c)
         EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].entry.path;
@@ -300,7 +301,7 @@ TEST_F(AssetTablesTest, SoundManifestListsEveryFileOnce) {
   loadSoundEffects();
   for (int slot = 0; slot < kCommonSoundSlots; ++slot) EXPECT_NE(gAudio.soundEffects[slot], 0) << slot;
   for (int stage : {1, 2}) {
-    loadStageSounds(stage);
+    loadStageSounds(*stageRow(stage).sounds);
     EXPECT_NE(gAudio.soundEffects[37], 0);
   }
   for (int set : {0, 1, 2, 11, 12}) {

@@ -1,4 +1,4 @@
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,9 @@
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
-#include "shell/audio_tables.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio_tables.hpp"
+#include "core/game_state.hpp"
+#include "stages/stage_table.hpp"
 
 namespace qx {
 namespace {
@@ -30,7 +31,7 @@ class AudioTest : public ::testing::Test {
     fs::remove_all(dir_);
     for (const char* p : kCommonSoundPaths) touch(p);
     for (int stage = 1; stage <= 10; ++stage) {
-      const SoundList list = stageSoundList(stage);
+      const SoundList list = *stageRow(stage).sounds;
       for (int i = 0; i < list.count; ++i) touch(list.paths[i]);
     }
     for (int set = 0; set < kMusicSets; ++set)
@@ -84,7 +85,7 @@ TEST_F(AudioTest, CommonAndStageEffectsLoadIntoTheirSlots) {
   const Case cases[] = {{1, 3}, {2, 2}, {3, 2}, {4, 5}, {8, 2}, {10, 3}, {11, 0}, {0, 0}, {-4, 0}, {99, 0}};
   for (const Case& c : cases) {
     const Handle common0 = gAudio.soundEffects[0];
-    loadStageSounds(c.stage);
+    loadStageSounds(*stageRow(c.stage).sounds);
     int loaded = 0;
     for (int slot = kCommonSoundSlots; slot < kSoundSlots; ++slot) loaded += gAudio.soundEffects[slot] != 0;
     EXPECT_EQ(loaded, c.loaded) << "stage " << c.stage;
@@ -92,7 +93,7 @@ TEST_F(AudioTest, CommonAndStageEffectsLoadIntoTheirSlots) {
     EXPECT_EQ(gAudio.soundEffects[0], common0);
   }
 
-  loadStageSounds(1);
+  loadStageSounds(*stageRow(1).sounds);
   const Handle jet = gAudio.soundEffects[38];
   releaseStageSounds();
   EXPECT_EQ(count(SoundCall::Delete, jet), 1);
@@ -333,7 +334,7 @@ TEST_F(AudioTest, FadeStepArithmetic) {
 
 TEST_F(AudioTest, StopAndReleaseEverything) {
   loadSoundEffects();
-  loadStageSounds(2);
+  loadStageSounds(*stageRow(2).sounds);
   loadMusicSet(1);
   playTrack(1);
   const Handle intro = gAudio.musicTrack[4];

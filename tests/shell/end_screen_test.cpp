@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game_fixture.hpp"
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
 #include "shell/screens.hpp"
 #include "shell/text.hpp"
 

@@ -14,7 +14,7 @@
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/input.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/presentation.hpp"

@@ -8,8 +8,8 @@
 
 #include "combat/player_ship.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "core/game_state.hpp"
 #include "shell/hud.hpp"
 #include "shell/text.hpp"
 

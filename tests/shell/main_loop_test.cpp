@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 #include "world/scroll.hpp"
 
 namespace qx::testing {

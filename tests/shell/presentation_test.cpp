@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "game_fixture.hpp"
 #include "shell/presentation.hpp"
+#include "world/shake.hpp"
 
 namespace qx::testing {
 namespace {

@@ -9,7 +9,8 @@
 
 #include "game_fixture.hpp"
 #include "persist/replay_check.hpp"
-#include "shell/digest.hpp"
+#include "core/digest.hpp"
+#include "shell/state_digest.hpp"
 
 namespace qx::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "enemies/enemy_pool.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 #include "shell/game_fixture.hpp"
 
 namespace qx::testing {

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/shots.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/ground_marks.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "stages/stage01/boss_tank.hpp"
 #include "stages/stage_shared.hpp"
 #include "stage_fixture.hpp"
@@ -30,6 +30,8 @@
 
 namespace qx {
 namespace {
+
+using namespace stage01;
 
 constexpr int32_t kBossCode = 88;  // layer 2, kind 24
 constexpr int kGroundLayer = 2;

@@ -8,6 +8,7 @@
 #include "stages/families/convoy_marker.hpp"
 #include "stages/families/stage_rules.hpp"
 #include "stage_fixture.hpp"
+#include "stages/stage_table.hpp"
 
 namespace qx {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(FamiliesTest, ConditionalSpawnerSpawnsOnlyWhenItsConditionHoldsAndNeverWa
   for (const Case& c : cases) {
     SetUp();
     gGame.stage = c.stage;
+    useStageCast(gGame.stage);
     EnemyRecord& marker = spawn(kConditionalSpawner, c.cell, 0, 100);
     if (c.blocker != 0) present(c.blocker, c.blockerY, c.blockerState);
     const int before = count(c.layer, c.kind);
@@ -119,6 +121,7 @@ TEST_F(FamiliesTest, DelayedGunshipCellsWaitTheirFramesAndWhileTheStageIsTooFar)
   for (const Case c : {Case{2, 0, -528}, Case{3, -256, 528}}) {
     SetUp();
     gGame.stage = 2;
+    useStageCast(gGame.stage);
     EnemyRecord& marker = spawn(kConditionalSpawner, c.cell, 0, 0);
     step(marker, 161);
     EXPECT_EQ(count(kLayer4, 25), 0) << "still waiting its 160 frames";
@@ -132,6 +135,7 @@ TEST_F(FamiliesTest, DelayedGunshipCellsWaitTheirFramesAndWhileTheStageIsTooFar)
 
     SetUp();
     gGame.stage = 2;
+    useStageCast(gGame.stage);
     gScroll.x = -5000.0;  // D = 5640, past the last place for a replacement
     EnemyRecord& late = spawn(kConditionalSpawner, c.cell, 0, 0);
     step(late, 400);
@@ -224,6 +228,7 @@ TEST_F(FamiliesTest, ConvoyRelayWaitsEightyFramesAfterItsChildLeaves) {
   for (const Leave how : {Leave::Freed, Leave::Destroyed, Leave::Culled}) {
     SetUp();
     gGame.stage = 7;
+    useStageCast(gGame.stage);
     EnemyRecord& marker = spawn(kConvoyMarker, 0, 0, -100);
     step(marker, 2);
     ASSERT_EQ(count(kLayer3, 29), 1);

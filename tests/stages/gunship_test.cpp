@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "stages/stage_fixture.hpp"
+#include "stages/stage_table.hpp"
 
 namespace qx {
 namespace {
@@ -17,6 +18,7 @@ class GunshipTest : public StageFixture {
   void SetUp() override {
     StageFixture::SetUp();
     gGame.stage = 2;
+    useStageCast(gGame.stage);
     gScroll.speed = -1.0;
   }
 

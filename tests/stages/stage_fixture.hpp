@@ -4,22 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/items.hpp"
 #include "combat/missiles.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "combat/shots.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/ground_marks.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "stages/stage_shared.hpp"
+#include "stages/stage_table.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
@@ -34,6 +35,7 @@ class StageFixture : public ::testing::Test {
     resetBalanceDefaults();
     gGame = GameState{};
     gGame.stage = 1;
+    useStageCast(gGame.stage);
     gGame.stageFrame = 500;
     gGame.viewY = -320.0;
     gShip = PlayerShip{};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stages/stage_fixture.hpp"
+#include "stages/stage_table.hpp"
 
 namespace qx {
 namespace {
@@ -38,6 +39,7 @@ class WalkerTest : public StageFixture {
   void SetUp() override {
     StageFixture::SetUp();
     gGame.stage = 2;
+    useStageCast(gGame.stage);
     gScroll.speed = -1.0;
     gDrawOrder = DrawOrder{};
     gOptions.seVolume = 50;

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/bullets.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "persist/options.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/audio.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "media/audio.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
 #include "world/scroll.hpp"
 
 namespace qx {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/player_ship.hpp"
-#include "shell/game_state.hpp"
-#include "world/stage_load.hpp"
+#include "core/game_state.hpp"
+#include "shell/stage_load.hpp"
 
 namespace qx {
 namespace {

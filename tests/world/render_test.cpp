@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "shell/presentation.hpp"
 #include "world/backgrounds.hpp"
 #include "world/render.hpp"

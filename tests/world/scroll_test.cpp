@@ -4,8 +4,9 @@
 
 #include "combat/player_ship.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/digest.hpp"
-#include "shell/game_state.hpp"
+#include "core/digest.hpp"
+#include "core/game_state.hpp"
+#include "shell/stage_load.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
 

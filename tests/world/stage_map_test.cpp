@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "world/fmf_map.hpp"
 #include "world/fmf_writer.hpp"
 #include "world/scroll.hpp"
-#include "world/stage_load.hpp"
+#include "shell/stage_load.hpp"
 #include "world/stage_map.hpp"
 
 namespace qx {

@@ -2,7 +2,7 @@
 
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_pool.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "stages/families/stage_rules.hpp"
 
 namespace qx {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "enemies/enemy_pool.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 #include "stages/families/stage_rules.hpp"
 
 namespace qx {

@@ -1,6 +1,6 @@
 #include "stages/families/swaying_aircraft.hpp"
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"

@@ -3,7 +3,7 @@
 // the timed retreat, and the burnt hull it leaves behind.
 #include "stages/stage01/boss_tank.hpp"
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
@@ -12,7 +12,7 @@
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 
-namespace qx {
+namespace qx::stage01 {
 
 namespace {
 
@@ -219,4 +219,4 @@ void updateBossTank(EnemyRecord& e) {
   if (e.aux32b > 0) e.aux32b -= 1;
 }
 
-}  // namespace qx
+}  // namespace qx::stage01

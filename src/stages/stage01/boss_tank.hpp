@@ -8,9 +8,11 @@
 #include <cstdint>
 
 namespace qx {
-
 struct EnemyRecord;
 struct EnemyPartRecord;
+}  // namespace qx
+
+namespace qx::stage01 {
 
 // The body's fields the parts read.
 enum BossTankMode : int16_t {
@@ -60,4 +62,4 @@ void setBossPhase(EnemyPartRecord& p, int32_t phase);
 EnemyPartRecord* bossPiece(const EnemyPartRecord& p, int16_t index);
 EnemyPartRecord* bossPiece(const EnemyRecord& e, int16_t index);
 
-}  // namespace qx
+}  // namespace qx::stage01

@@ -5,17 +5,18 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "combat/ship.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 #include "stages/stage01/boss_tank.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 
-namespace qx {
+namespace qx::stage01 {
 
 namespace {
 
@@ -471,4 +472,4 @@ void updateBossTrackPart(EnemyPartRecord& p) {
   animateTracks(p, kTrackStep, false, kTrackScale);
 }
 
-}  // namespace qx
+}  // namespace qx::stage01

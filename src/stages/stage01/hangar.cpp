@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "combat/ship.hpp"
+#include "core/angles.hpp"
 #include "combat/bullets.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_kinds.hpp"
@@ -13,14 +14,14 @@
 #include "enemies/enemy_pool.hpp"
 #include "enemies/ground_marks.hpp"
 #include "enemies/kinds_common.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 #include "stages/families/ground_structure.hpp"
 #include "stages/families/stage_rules.hpp"
 #include "stages/stage01/stage01.hpp"
 #include "world/effects.hpp"
 #include "world/stage_map.hpp"
 
-namespace qx {
+namespace qx::stage01 {
 
 namespace {
 
@@ -286,4 +287,4 @@ void updateHangarTank(EnemyRecord& e) {
   if (slot >= 0 && slot < kPartSlots && partBelongsTo(partAt(slot), e)) partAt(slot).phaseTimer = 0;
 }
 
-}  // namespace qx
+}  // namespace qx::stage01

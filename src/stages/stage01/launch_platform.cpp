@@ -4,17 +4,17 @@
 // view lies inside the opening loop, the loop is released.
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/player_ship.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "stages/stage01/stage01.hpp"
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
 
-namespace qx {
+namespace qx::stage01 {
 
 namespace {
 
@@ -146,4 +146,4 @@ void updateLaunchClamp(EnemyPartRecord& p) {
   }
 }
 
-}  // namespace qx
+}  // namespace qx::stage01

@@ -12,7 +12,7 @@
 #include "stages/stage01/stage01.hpp"
 #include "world/effects.hpp"
 
-namespace qx {
+namespace qx::stage01 {
 
 namespace {
 
@@ -103,4 +103,4 @@ void updateLightTankTurret(EnemyPartRecord& p) {
   followParent(p);
 }
 
-}  // namespace qx
+}  // namespace qx::stage01

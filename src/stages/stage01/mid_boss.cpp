@@ -5,7 +5,7 @@
 // its leave position; shot down it breaks in two and sinks burning.
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
@@ -15,7 +15,7 @@
 #include "stages/stage01/stage01.hpp"
 #include "world/effects.hpp"
 
-namespace qx {
+namespace qx::stage01 {
 
 namespace {
 
@@ -212,4 +212,4 @@ void updateMidBossWreckHalf(EnemyPartRecord& p) {
   followParent(p);
 }
 
-}  // namespace qx
+}  // namespace qx::stage01

@@ -7,19 +7,19 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "combat/missiles.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 #include "stages/stage01/mid_boss_pieces.hpp"
 #include "stages/stage01/stage01.hpp"
 #include "world/effects.hpp"
 
-namespace qx {
+namespace qx::stage01 {
 
 namespace {
 
@@ -325,4 +325,4 @@ void updateMidBossBeamGun(EnemyPartRecord& p) {
   runBeamGun(p);
 }
 
-}  // namespace qx
+}  // namespace qx::stage01

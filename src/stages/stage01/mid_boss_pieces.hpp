@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace qx {
+namespace qx::stage01 {
 
 enum MidBossPieceCell : int32_t {
   kNoseCell = 0,
@@ -18,4 +18,4 @@ enum MidBossPieceCell : int32_t {
 // The body's pass counter below which its pieces may fire.
 constexpr int16_t kMidBossFiresBelow = 100;
 
-}  // namespace qx
+}  // namespace qx::stage01

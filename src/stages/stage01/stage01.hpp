@@ -1,14 +1,18 @@
-// The cast of stage 1: one entry point for its enemy kinds and one for its
-// part kinds; dispatch.cpp names every kind and the file that holds it.
+// The cast of stage 1 and what the stage table needs to know of it.
 #pragma once
 
-namespace qx {
+#include "enemies/stage_cast.hpp"
+#include "media/asset_tables.hpp"
+#include "media/audio_tables.hpp"
 
-struct EnemyRecord;
-struct EnemyPartRecord;
+namespace qx::stage01 {
 
-void updateStage01Kind(EnemyRecord& e);
-void updateStage01Part(EnemyPartRecord& p);
+// What the stage table names for this stage: the procedures of kinds and
+// part kinds 24 to 34 (dispatch.cpp), the pictures (pictures.cpp) and the
+// stage's own sounds (dispatch.cpp).
+extern const StageCast kCast;
+extern const ImageLoadList kPictures;
+extern const SoundList kSounds;
 
 // launch_platform.cpp
 void updateLaunchPlatform(EnemyRecord& e);      // kind 25
@@ -28,4 +32,4 @@ void updateMidBossBeamGun(EnemyPartRecord& p);  // part kind 31
 void updateLightTank(EnemyRecord& e);           // kind 32
 void updateLightTankTurret(EnemyPartRecord& p); // part kind 34
 
-}  // namespace qx
+}  // namespace qx::stage01

@@ -1,5 +1,5 @@
-// Who is who in stage 2. Each case names the kind and calls the one
-// procedure of its file.
+// Who is who in stage 2: one row per kind and part kind 24 to 34, naming
+// the one procedure of its file.
 #include "stages/stage02/stage02.hpp"
 
 #include "enemies/enemy_parts.hpp"
@@ -9,29 +9,42 @@
 #include "stages/families/conditional_spawner.hpp"
 #include "stages/families/convoy_marker.hpp"
 
-namespace qx {
+namespace qx::stage02 {
 
-void updateStage02Kind(EnemyRecord& e) {
-  switch (e.kind) {
-    case 24: updateWalker(e); break;      // the six-legged walker (walker_body.cpp)
-    case 25: updateSwayingGunship(e); break;     // gunship (gunship.cpp)
-    case 26: updateConvoyMarker(e); break;        // convoy marker (families)
-    case 27: updateConditionalSpawner(e); break;  // conditional spawner (families)
-    case 28: updateFootprint(e); break;   // the walker's footprint (footprint.cpp)
-    default: break;
-  }
-}
+const StageCast kCast = {
+    {
+        updateWalker,                   // 24: the six-legged walker (walker_body.cpp)
+        updateSwayingGunship,           // 25: gunship (gunship.cpp)
+        updateConvoyMarker,             // 26: convoy marker (families)
+        updateConditionalSpawner,       // 27: conditional spawner (families)
+        updateFootprint,                // 28: the walker's footprint (footprint.cpp)
+        nullptr,                        // 29: rides along
+        nullptr,                        // 30: rides along
+        nullptr,                        // 31: rides along
+        nullptr,                        // 32: rides along
+        nullptr,                        // 33: rides along
+        nullptr,                        // 34: rides along
+    },
+    {
+        updateWalkerLeg,                // 24: walker legs (walker_legs.cpp)
+        updateWalkerOpeningGun,         // 25: walker opening guns (walker_guns.cpp)
+        updateWalkerFrontGun,           // 26: walker front gun (walker_guns.cpp)
+        updateWalkerHatchPart,          // 27: walker hatches and hatch guns (walker_hatches.cpp)
+        updateWalkerTurretPart,         // 28: walker turret group (walker_turret.cpp)
+        updateGunshipGun,               // 29: gunship gun (gunship_gun.cpp)
+        nullptr,                        // 30: rides along
+        nullptr,                        // 31: rides along
+        nullptr,                        // 32: rides along
+        nullptr,                        // 33: rides along
+        nullptr,                        // 34: rides along
+    },
+};
 
-void updateStage02Part(EnemyPartRecord& p) {
-  switch (p.kind) {
-    case 24: updateWalkerLeg(p); break;         // walker legs (walker_legs.cpp)
-    case 25: updateWalkerOpeningGun(p); break;  // walker opening guns (walker_guns.cpp)
-    case 26: updateWalkerFrontGun(p); break;    // walker front gun (walker_guns.cpp)
-    case 27: updateWalkerHatchPart(p); break;   // walker hatches and hatch guns (walker_hatches.cpp)
-    case 28: updateWalkerTurretPart(p); break;  // walker turret group (walker_turret.cpp)
-    case 29: updateGunshipGun(p); break;        // gunship gun (gunship_gun.cpp)
-    default: break;
-  }
-}
+namespace {
+const char* const kSoundPaths[] = {"data/se/stage02/boss_walk.wav", "data/se/stage02/boss_step.wav"};
+}  // namespace
 
-}  // namespace qx
+// Sound slots 36 on, in this order.
+const SoundList kSounds = soundListOf(kSoundPaths);
+
+}  // namespace qx::stage02

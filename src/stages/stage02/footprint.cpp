@@ -3,13 +3,13 @@
 // behind the ship.
 #include <cstdint>
 
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "stages/stage02/stage02_kinds.hpp"
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 
-namespace qx {
+namespace qx::stage02 {
 
 namespace {
 
@@ -35,4 +35,4 @@ void updateFootprint(EnemyRecord& e) {
   if (e.x < -320 - e.drawMargin) e.state = kEnemyFree;
 }
 
-}  // namespace qx
+}  // namespace qx::stage02

@@ -13,7 +13,7 @@
 #include "stages/stage02/stage02_kinds.hpp"
 #include "world/effects.hpp"
 
-namespace qx {
+namespace qx::stage02 {
 
 namespace {
 
@@ -120,4 +120,4 @@ void updateSwayingGunship(EnemyRecord& e) {
   }
 }
 
-}  // namespace qx
+}  // namespace qx::stage02

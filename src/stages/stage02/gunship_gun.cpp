@@ -2,13 +2,13 @@
 // the ship whenever the gunship's own timer sets its burst, and kicks back.
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/bullets.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "stages/stage02/stage02_kinds.hpp"
 
-namespace qx {
+namespace qx::stage02 {
 
 namespace {
 
@@ -43,4 +43,4 @@ void updateGunshipGun(EnemyPartRecord& p) {
   p.recoil = kRecoil;
 }
 
-}  // namespace qx
+}  // namespace qx::stage02

@@ -1,13 +1,17 @@
-// The cast of stage 2: one entry point for its enemy kinds and one for its
-// part kinds; dispatch.cpp names every kind and the file that holds it.
+// The cast of stage 2 and what the stage table needs to know of it.
 #pragma once
 
-namespace qx {
+#include "enemies/stage_cast.hpp"
+#include "media/asset_tables.hpp"
+#include "media/audio_tables.hpp"
 
-struct EnemyRecord;
-struct EnemyPartRecord;
+namespace qx::stage02 {
 
-void updateStage02Kind(EnemyRecord& e);
-void updateStage02Part(EnemyPartRecord& p);
+// What the stage table names for this stage: the procedures of kinds and
+// part kinds 24 to 34 (dispatch.cpp), the pictures (pictures.cpp) and the
+// stage's own sounds (dispatch.cpp).
+extern const StageCast kCast;
+extern const ImageLoadList kPictures;
+extern const SoundList kSounds;
 
-}  // namespace qx
+}  // namespace qx::stage02

@@ -7,9 +7,11 @@
 #include <cstdint>
 
 namespace qx {
-
 struct EnemyRecord;
 struct EnemyPartRecord;
+}  // namespace qx
+
+namespace qx::stage02 {
 
 // Body work values.
 constexpr int kWalkerMode = 0;      // aux32[0]
@@ -64,4 +66,4 @@ int countActiveUpper(const EnemyRecord& body, const int* places, int count);
 // The body's upper part at a list place, or null.
 EnemyPartRecord* walkerUpper(const EnemyRecord& body, int place);
 
-}  // namespace qx
+}  // namespace qx::stage02

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/player_ship.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
@@ -15,7 +15,7 @@
 #include "world/effects.hpp"
 #include "world/scroll.hpp"
 
-namespace qx {
+namespace qx::stage02 {
 
 namespace {
 
@@ -275,4 +275,4 @@ void updateWalker(EnemyRecord& e) {
   }
 }
 
-}  // namespace qx
+}  // namespace qx::stage02

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "enemies/enemy_parts.hpp"
@@ -13,7 +13,7 @@
 #include "stages/stage02/walker.hpp"
 #include "world/effects.hpp"
 
-namespace qx {
+namespace qx::stage02 {
 
 namespace {
 
@@ -144,4 +144,4 @@ void updateWalkerFrontGun(EnemyPartRecord& p) {
   }
 }
 
-}  // namespace qx
+}  // namespace qx::stage02

@@ -6,18 +6,18 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 #include "stages/stage02/walker.hpp"
 #include "world/effects.hpp"
 
-namespace qx {
+namespace qx::stage02 {
 
 namespace {
 
@@ -245,4 +245,4 @@ void updateWalkerHatchPart(EnemyPartRecord& p) {
     updateHatchGun(p);
 }
 
-}  // namespace qx
+}  // namespace qx::stage02

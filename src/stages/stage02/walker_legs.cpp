@@ -3,14 +3,14 @@
 // ground when it first settles and each time it lands.
 #include <cstdint>
 
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/ground_marks.hpp"
 #include "stages/stage02/walker.hpp"
 #include "world/effects.hpp"
 
-namespace qx {
+namespace qx::stage02 {
 
 namespace {
 
@@ -72,4 +72,4 @@ void updateWalkerLeg(EnemyPartRecord& p) {
   if (p.state == 0 && p.cell >= 1) breakLeg(p);
 }
 
-}  // namespace qx
+}  // namespace qx::stage02

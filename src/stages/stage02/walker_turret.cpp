@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 #include "stages/stage02/walker.hpp"
 #include "world/effects.hpp"
 
-namespace qx {
+namespace qx::stage02 {
 
 namespace {
 
@@ -285,4 +285,4 @@ void updateWalkerTurretPart(EnemyPartRecord& p) {
   }
 }
 
-}  // namespace qx
+}  // namespace qx::stage02

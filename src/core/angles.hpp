@@ -34,7 +34,6 @@ double approachF(double current, double step, double target);
 int16_t approachShort(int16_t current, int16_t step, int16_t target);
 int32_t approachInt(int32_t current, int32_t step, int32_t target);
 bool isOffScreen(int16_t margin, double x, double y);
-bool isFireBlocked(double x, double y);
 bool isOutside(double x, double y, double marginX, double marginY);
 double angleToRadians(int16_t a);
 

@@ -1,5 +1,5 @@
 // Images loaded at every graphics start and kept until shutdown.
-#include "shell/asset_tables_rows.hpp"
+#include "media/asset_tables_rows.hpp"
 
 namespace qx {
 

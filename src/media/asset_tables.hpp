@@ -16,6 +16,33 @@ struct ImageSpec {
   int count, cols, rows, cellW, cellH;
 };
 
+// One row per file of a load list, with where its handles go. Loading and
+// unloading walk the same rows.
+struct ImageLoad {
+  ImageSpec entry;
+  Handle* target;  // first of max(count, 1) consecutive handles
+};
+
+struct ImageLoadList {
+  const ImageLoad* rows;
+  int count;
+};
+
+template <int N>
+constexpr ImageLoadList listOf(const ImageLoad (&rows)[N]) {
+  return ImageLoadList{rows, N};
+}
+
+constexpr ImageLoad wholeImage(const char* path, Handle* target) {
+  return ImageLoad{ImageSpec{path, 0, 0, 0, 0, 0}, target};
+}
+constexpr ImageLoad sheet(const char* path, int count, int cols, int rows, int cellW, int cellH,
+                          Handle* target) {
+  return ImageLoad{ImageSpec{path, count, cols, rows, cellW, cellH}, target};
+}
+
+inline int cellsOf(const ImageSpec& entry) { return entry.count > 0 ? entry.count : 1; }
+
 // Rows are indexed by the kind that draws them; a handle that is 0 (not
 // loaded, or the file is missing) draws nothing.
 struct ImageTables {
@@ -61,15 +88,9 @@ void loadStandardSet(int stage);
 void unloadStandardSet();
 // The stage's own enemies, bullets and dust. Loading the set that is
 // already loaded does nothing; unloading with nothing loaded does nothing.
-void loadStageGraphics(int stage);
+void loadStageGraphics(int stage, ImageLoadList list);
 void unloadStageGraphics();
 bool stageGraphicsLoaded();
 
-// Every image file a run of stages 1 and 2 loads, with its grid; the
-// content check walks it. A file cut twice appears once, with its largest
-// grid (the smaller cut reads from the same picture).
-std::vector<ImageSpec> imageManifest();
-// Every sound effect and music file a run of stages 1 and 2 loads.
-std::vector<const char*> soundManifest();
 
 }  // namespace qx

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "media/audio_tables.hpp"
 #include "platform/platform.hpp"
 
 namespace qx {
@@ -36,7 +37,7 @@ extern AudioState gAudio;
 void resetAudioState();
 
 void loadSoundEffects();
-void loadStageSounds(int stage);
+void loadStageSounds(SoundList list);
 void releaseStageSounds();
 void requestSound(int slot);
 void playQueuedSounds();

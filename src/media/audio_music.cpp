@@ -1,8 +1,7 @@
-#include "persist/options.hpp"
 #include "platform/paths.hpp"
-#include "shell/audio.hpp"
-#include "shell/audio_tables.hpp"
-#include "shell/game_state.hpp"
+#include "media/audio.hpp"
+#include "media/audio_tables.hpp"
+#include "core/game_state.hpp"
 
 // The logical music state moves as if music were always on, because enemy
 // logic reads the current track and its fade level; with the music volume

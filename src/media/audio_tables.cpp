@@ -1,4 +1,4 @@
-#include "shell/audio_tables.hpp"
+#include "media/audio_tables.hpp"
 
 namespace qx {
 
@@ -18,37 +18,6 @@ const char* const kCommonSoundPaths[36] = {
 };
 
 namespace {
-
-const char* const kStage1Sounds[] = {"data/se/boss/trans.wav", "data/se/boss/trans2.wav",
-                                     "data/se/stage01/jet.wav"};
-const char* const kStage2Sounds[] = {"data/se/stage02/boss_walk.wav", "data/se/stage02/boss_step.wav"};
-const char* const kStage3And8Sounds[] = {"data/se/boss/engine_start.wav", "data/se/boss/engine.wav"};
-const char* const kStage4Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet00.wav",
-                                     "data/se/boss/_water00_in.wav", "data/se/boss/_water00.wav",
-                                     "data/se/boss/trans.wav"};
-const char* const kStage5Sounds[] = {"data/se/boss/_train01.wav", "data/se/boss/_train00.wav"};
-const char* const kStage6Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet00.wav",
-                                     "data/se/boss/trans2.wav", "data/se/stage06/hatch.wav",
-                                     "data/se/stage06/elevator.wav"};
-const char* const kStage7Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav",
-                                     "data/se/boss/gattai.wav", "data/se/stage07/jet.wav",
-                                     "data/se/stage07/beam1.wav"};
-const char* const kStage9Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav"};
-const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/boss/_jet01.wav",
-                                      "data/se/boss/gattai.wav"};
-
-template <int N>
-constexpr SoundList listOf(const char* const (&paths)[N]) {
-  static_assert(N <= kMaxStageSounds);
-  return SoundList{paths, N};
-}
-
-// Index = stage; stage 11 and anything else has none.
-const SoundList kStageSounds[11] = {
-    {nullptr, 0},           listOf(kStage1Sounds), listOf(kStage2Sounds),  listOf(kStage3And8Sounds),
-    listOf(kStage4Sounds),  listOf(kStage5Sounds), listOf(kStage6Sounds),  listOf(kStage7Sounds),
-    listOf(kStage3And8Sounds), listOf(kStage9Sounds), listOf(kStage10Sounds),
-};
 
 constexpr MusicTrackSpec kNoTrack{nullptr, -1, -1};
 constexpr MusicTrackSpec kBoss{"data/music/boss.ogg", kPlayLoop, 4};
@@ -84,10 +53,6 @@ const MusicSetSpec kMusicSetTable[kMusicSets] = {
 
 }  // namespace
 
-SoundList stageSoundList(int stage) {
-  if (stage < 1 || stage > 10) return SoundList{nullptr, 0};
-  return kStageSounds[stage];
-}
 
 const MusicSetSpec* musicSet(int set) {
   if (set < 0 || set >= kMusicSets) return nullptr;

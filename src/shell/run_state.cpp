@@ -1,26 +1,25 @@
-#include "shell/game_state.hpp"
+#include "shell/run_state.hpp"
 
 #include <cstring>
 
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
+#include "core/game_state.hpp"
 #include "combat/bullets.hpp"
 #include "combat/items.hpp"
 #include "combat/missiles.hpp"
 #include "combat/player_ship.hpp"
 #include "combat/popups.hpp"
+#include "combat/ship.hpp"
 #include "combat/shots.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/ground_marks.hpp"
-#include "shell/audio.hpp"
+#include "media/audio.hpp"
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
 #include "world/effects.hpp"
 #include "world/stage_map.hpp"
 
 namespace qx {
-
-GameState gGame;
-Records gRecords;
 
 namespace {
 
@@ -83,30 +82,7 @@ void resetRunState() {
   gGame.score = 0;
   gGame.extendCounter = 0;
 
-  PlayerShip& s = gShip;
-  s.lives = 3;
-  s.displayedLives = 3;
-  s.bombs = 3;
-  for (int i = 0; i < 2; ++i) {
-    s.weaponKind[i] = s.weaponLevel[i] = 0;
-    s.savedWeaponKind[i] = s.savedWeaponLevel[i] = 0;
-    s.beamCharge[i] = s.laserCharge[i] = 0;
-  }
-  s.recoverCredits = 0;
-  s.recoverOwed = 0;
-  s.itemCycle = 0;
-  s.bonusSmallCount = 0;
-  s.bonusLargeCount = 0;
-  s.centreOffsetX = 0;
-  s.centreOffsetY = 0;
-  s.invincibleTimer = 0;
-  s.roll = 22;
-  s.boundHalfWidth = 16;
-  s.boundHalfHeight = 16;
-  s.hitRadius = 12;
-  s.alive = 1;
-  s.shotHold = 0;
-
+  resetShipForRun();
   clearHeldCounters();
 }
 

@@ -31,5 +31,8 @@ void forgetLoadedSnapshot();
 // False when a map file is missing or malformed.
 bool loadStage();
 void snapshotPlayerForStage();
+// Places the scroll and the ship at the current restart point and empties
+// every pool.
+void startAtCheckpoint();
 
 }  // namespace qx

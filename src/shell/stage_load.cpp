@@ -1,4 +1,4 @@
-#include "world/stage_load.hpp"
+#include "shell/stage_load.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -7,15 +7,17 @@
 #include "combat/player_ship.hpp"
 #include "combat/ship.hpp"
 #include "enemies/enemy_pool.hpp"
-#include "combat/random.hpp"
+#include "core/random.hpp"
 #include "persist/options.hpp"
 #include "platform/paths.hpp"
-#include "shell/asset_tables.hpp"
-#include "shell/audio.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables.hpp"
+#include "media/audio.hpp"
+#include "core/game_state.hpp"
 #include "shell/hud.hpp"
 #include "shell/input.hpp"
+#include "shell/run_state.hpp"
 #include "stages/stage_shared.hpp"
+#include "stages/stage_table.hpp"
 #include "world/backgrounds.hpp"
 #include "world/fmf_map.hpp"
 #include "world/scroll.hpp"
@@ -41,7 +43,6 @@ constexpr FarSetRow kFarSets[12] = {
     {7, 6, 3, 1}, {7, 6, 3, 1},                                        // 10, 11
 };
 
-constexpr int kLastRecordStage = 2;
 // The ship flies high above the ground: its shadow falls far off and small.
 constexpr int16_t kShipShadowOffset = 64;
 constexpr double kShipShadowScale = 0.6;
@@ -52,7 +53,7 @@ void copySnapshotToShip() { applyStock(gStageSnapshot); }
 
 void raiseStartRecord(int stage) {
   const bool live = gGame.playMode == kPlayNormal || gGame.playMode == kPlayUnrecorded;
-  if (!live || gGame.practice || stage > kLastRecordStage) return;
+  if (!live || gGame.practice || stage > kLastRunStage) return;
   int16_t& record = gRecords.startStage[gGame.difficulty & 3];
   if (stage > record) record = static_cast<int16_t>(stage);
 }
@@ -108,8 +109,9 @@ void loadStageAssets(int stage) {
   const bool known = stage >= 1 && stage <= 11;
   if (!gChipSheets.loaded && sets.chipSet >= 1 && known) loadChipSheets(sets.chipSet);
   loadStandardSet(stage);
-  loadStageGraphics(stage);
-  loadStageSounds(stage);
+  const StageRow& row = stageRow(stage);
+  loadStageGraphics(stage, *row.pictures);
+  loadStageSounds(*row.sounds);
 }
 
 }  // namespace
@@ -214,6 +216,7 @@ bool loadStage() {
     return false;
   }
   resetStageState();
+  useStageCast(stage);
   decodeStageMap(gMapFile);
   gMapFile.release();
 
@@ -231,6 +234,20 @@ bool loadStage() {
   gGame.restartStage = 0;
   resetTrackLevels();
   return true;
+}
+
+void startAtCheckpoint() {
+  const double p = checkpointMapX();
+  if (p < 0.0) return;
+
+  resetPools();
+  resetStageSharedFlags();
+  // resetPools hands the boss count over only once the map has been read.
+  gGame.bossesLeft = gStageMap.code81Count;
+
+  placeScrollAtCheckpoint(p);
+  placeShipAtRestartPoint();
+  placeBackgroundsAtCheckpoint(p);
 }
 
 }  // namespace qx

@@ -1,6 +1,5 @@
-// A fingerprint of the whole simulation, so two runs can be compared frame
-// by frame. Presentation and clock values are left out: they may differ
-// between runs without the game differing.
+// The hash every module feeds its own records into, so two runs can be
+// compared frame by frame.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +25,5 @@ class Digest {
  private:
   uint64_t h_ = 14695981039346656037ull;
 };
-
-uint64_t digestSimulation();
 
 }  // namespace qx

@@ -1,8 +1,8 @@
-#include "shell/asset_tables.hpp"
+#include "media/asset_tables.hpp"
 
 #include "platform/paths.hpp"
-#include "shell/asset_tables_rows.hpp"
-#include "shell/game_state.hpp"
+#include "media/asset_tables_rows.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 
@@ -13,6 +13,7 @@ namespace {
 bool gCommonLoaded = false;
 bool gStageLoaded = false;
 int gLoadedStage = 0;
+ImageLoadList gLoadedList{nullptr, 0};
 int gLoadedDifficulty = 0;
 
 int standardSetFor(int stage) { return stage <= 6 ? 0 : 1; }
@@ -78,20 +79,21 @@ void unloadStandardSet() {
   gGame.standardSet = -1;
 }
 
-void loadStageGraphics(int stage) {
+void loadStageGraphics(int stage, ImageLoadList list) {
   // Stage 10 picks its boss by difficulty, so only there does it matter.
   const bool sameSet = gLoadedStage == stage && (stage != 10 || gLoadedDifficulty == gGame.difficulty);
   if (gStageLoaded && sameSet) return;
   unloadStageGraphics();
-  loadRows(stageSetLoads(stage));
+  loadRows(list);
   gStageLoaded = true;
   gLoadedStage = stage;
+  gLoadedList = list;
   gLoadedDifficulty = gGame.difficulty;
 }
 
 void unloadStageGraphics() {
   if (!gStageLoaded) return;
-  unloadRows(stageSetLoads(gLoadedStage));
+  unloadRows(gLoadedList);
   gStageLoaded = false;
 }
 

@@ -1,6 +1,6 @@
 // The standard enemy sets: set 0 for stages 1 to 6, set 1 for 7 to 11, and
 // the pictures every stage shares, loaded with whichever set comes first.
-#include "shell/asset_tables_rows.hpp"
+#include "media/asset_tables_rows.hpp"
 
 namespace qx {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "persist/options.hpp"
+#include "core/game_state.hpp"
 #include "platform/paths.hpp"
-#include "shell/audio.hpp"
-#include "shell/audio_tables.hpp"
+#include "media/audio.hpp"
+#include "media/audio_tables.hpp"
 
 namespace qx {
 
@@ -37,9 +37,8 @@ void releaseStageSounds() {
   for (int slot = kFirstStageSlot; slot < kSoundSlots; ++slot) releaseSlot(slot);
 }
 
-void loadStageSounds(int stage) {
+void loadStageSounds(SoundList list) {
   releaseStageSounds();
-  const SoundList list = stageSoundList(stage);
   const int count = std::min(list.count, kSoundSlots - kFirstStageSlot);
   for (int i = 0; i < count; ++i)
     gAudio.soundEffects[kFirstStageSlot + i] = platform().loadSound(contentPath(list.paths[i]), kOverlappingPlays);

@@ -1,9 +1,8 @@
-#include "combat/angles.hpp"
+#include "core/angles.hpp"
 
 #include <cmath>
 
-#include "combat/player_ship.hpp"
-#include "shell/game_state.hpp"
+#include "core/game_state.hpp"
 
 namespace qx {
 
@@ -220,16 +219,6 @@ bool isOffScreen(int16_t margin, double x, double y) {
   const int32_t sy = truncInt(y + 560 + gGame.viewY + gGame.shakeY);
   if (margin > sy || sy > 480 - margin) return true;
   return false;
-}
-
-bool isFireBlocked(double x, double y) {
-  const double cx = gShip.x + gShip.centreOffsetX;
-  const double cy = gShip.y + gShip.centreOffsetY;
-  const double dx = x - cx;
-  const double dy = y - cy;
-  if (std::sqrt(dx * dx + dy * dy) < 64.0) return true;
-  const double reach = -20.0 * (gShip.weaponLevel[0] + gShip.weaponLevel[1]);
-  return x < reach;
 }
 
 bool isOutside(double x, double y, double marginX, double marginY) {

@@ -10,6 +10,9 @@ enum PlayMode : int16_t { kPlayNormal = 0, kPlayReplay = 1, kPlayDemo = 2, kPlay
 enum EndReason : int32_t { kEndNone = 0, kEndGameOver = 1, kEndRunComplete = 2, kEndRestart = 3 };
 enum Difficulty : int16_t { kEasy = 0, kNormal = 1, kHard = 2, kInsane = 3 };
 
+// The ordinary run plays stages 1 to this one; clearing it ends the run.
+constexpr int16_t kLastRunStage = 2;
+
 // Frame counters wrap here.
 constexpr int32_t kFrameWrap = 268435455;
 
@@ -84,14 +87,18 @@ struct Records {
   int32_t screenshotNumber = 0;
 };
 
+struct Options {
+  int16_t seVolume = 0;
+  int16_t musicVolume = 0;
+  int16_t aspect = 0;        // 0 4:3, 1 16:10, 2 16:9
+  uint8_t resolution = 1;    // 1 1024 x 768, 0 640 x 480
+  uint8_t windowed = 0;
+  uint8_t screenMode = 1;    // 1 VERTICAL, 0 SIDE
+  uint8_t controlMode = 1;   // 1 VERTICAL, 0 SIDE
+};
+
 extern GameState gGame;
 extern Records gRecords;
-
-// Resets everything that does not outlive a graphics start.
-void initGameState();
-// The values a new run starts with.
-void resetRunState();
-// Empties every pool at a stage start or a respawn.
-void resetPools();
+extern Options gOptions;
 
 }  // namespace qx

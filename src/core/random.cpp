@@ -1,4 +1,4 @@
-#include "combat/random.hpp"
+#include "core/random.hpp"
 
 namespace qx {
 uint32_t gRandomState = 1;

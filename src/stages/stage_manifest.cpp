@@ -1,18 +1,13 @@
-// What the content pack must hold for a run of stages 1 and 2: the lists the
+// What the content pack must hold for the ordinary run: the lists the
 // loaders walk, gathered once per file.
 #include <cstring>
 
-#include "shell/asset_tables_rows.hpp"
-#include "shell/audio_tables.hpp"
+#include "media/asset_tables_rows.hpp"
+#include "stages/stage_table.hpp"
 
 namespace qx {
 
 namespace {
-
-// Music sets a run of stages 1 and 2 selects: title, the two stages, the
-// ending and game over.
-constexpr int kRunMusicSets[] = {0, 1, 2, 11, 12};
-constexpr int kRunStages[] = {1, 2};
 
 long extent(const ImageSpec& s) { return static_cast<long>(s.cols) * s.cellW * s.rows * s.cellH; }
 
@@ -35,6 +30,11 @@ void addSound(std::vector<const char*>& out, const char* path) {
   out.push_back(path);
 }
 
+void addMusicSet(std::vector<const char*>& out, int set) {
+  for (const MusicTrackSpec& track : musicSet(set)->track)
+    if (track.path) addSound(out, track.path);
+}
+
 }  // namespace
 
 std::vector<ImageSpec> imageManifest() {
@@ -42,20 +42,25 @@ std::vector<ImageSpec> imageManifest() {
   addImages(out, commonSetLoads());
   addImages(out, standardSharedLoads());
   addImages(out, standardSetLoads(0));
-  for (int stage : kRunStages) addImages(out, stageSetLoads(stage));
+  for (int stage = 1; stage <= kStageCount; ++stage)
+    if (stageRow(stage).inRun) addImages(out, *stageRow(stage).pictures);
   return out;
 }
 
 std::vector<const char*> soundManifest() {
   std::vector<const char*> out;
   for (const char* path : kCommonSoundPaths) addSound(out, path);
-  for (int stage : kRunStages) {
-    const SoundList list = stageSoundList(stage);
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    if (!stageRow(stage).inRun) continue;
+    const SoundList list = *stageRow(stage).sounds;
     for (int i = 0; i < list.count; ++i) addSound(out, list.paths[i]);
   }
-  for (int set : kRunMusicSets)
-    for (const MusicTrackSpec& track : musicSet(set)->track)
-      if (track.path) addSound(out, track.path);
+  // The title's set, each stage's (its number), the ending's and game over's.
+  addMusicSet(out, 0);
+  for (int stage = 1; stage <= kStageCount; ++stage)
+    if (stageRow(stage).inRun) addMusicSet(out, stage);
+  addMusicSet(out, 11);
+  addMusicSet(out, 12);
   return out;
 }
 

@@ -27,8 +27,11 @@ struct SoundList {
 
 // Slots 0..35, kept from graphics start to shutdown.
 extern const char* const kCommonSoundPaths[36];
-// The stage's own effects for slots 36 on; empty outside 1..10.
-SoundList stageSoundList(int stage);
+template <int N>
+constexpr SoundList soundListOf(const char* const (&paths)[N]) {
+  static_assert(N <= kMaxStageSounds);
+  return SoundList{paths, N};
+}
 // nullptr outside 0..12.
 const MusicSetSpec* musicSet(int set);
 
