@@ -10,10 +10,12 @@ bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j2)
 
 # AddressSanitizer + UndefinedBehaviorSanitizer at -O0. It reuses the content
-# pack of the optimised build rather than forging it again.
+# pack of the optimised build rather than forging it again, and builds only
+# what it runs: the unit tests and the headless runner.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON \
-  -DQX_BUILD_CONTENT=OFF -DQX_BUILD_BENCH=OFF -DQX_CONTENT_DIR="$PWD/build/share/quillex" >/dev/null
-ninja -C build-asan
+  -DQX_BUILD_CONTENT=OFF -DQX_BUILD_BENCH=OFF -DQX_CONTENT_DIR="$PWD/build/share/quillex" \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+ninja -C build-asan unit_tests
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j2 -L unit)
 
 bash scripts/compare-builds.sh build build-asan
