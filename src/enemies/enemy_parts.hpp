@@ -96,6 +96,28 @@ void updatePart(EnemyPartRecord& p);
 bool partBelongsTo(const EnemyPartRecord& p, const EnemyRecord& lister);
 
 // Positioning: the part kinds call exactly one of these per frame.
+// What every part kind does first each frame. The frame a part is made it
+// turns active with its margin, and setUp adds the rest of its start; the
+// frame it is destroyed, shutDown decides what is left of it (free, or a
+// wreck in state 4). Either way its own step waits for the next frame: this
+// is true only for an active part, whose own step runs now.
+template <typename SetUp, typename ShutDown>
+inline bool partIsActive(EnemyPartRecord& p, double margin, SetUp setUp, ShutDown shutDown) {
+  if (p.state == 1) {
+    p.state = 2;
+    p.margin = margin;
+    setUp(p);
+    return false;
+  }
+  if (p.state == 3) {
+    shutDown(p);
+    return false;
+  }
+  return p.state == 2;
+}
+inline void noPartSetUp(EnemyPartRecord&) {}
+inline void freePart(EnemyPartRecord& p) { p.state = 0; }
+
 void followParent(EnemyPartRecord& p);
 void followParentSmooth(EnemyPartRecord& p);
 void followAnchor(EnemyPartRecord& p);

@@ -38,16 +38,7 @@ constexpr double kHatchSpeed = 2.8;
 double side(const EnemyPartRecord& p, double v) { return p.tag == 0 ? -v : v; }
 
 void runWing(EnemyPartRecord& p, const WingMoves& m) {
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kWingMargin;
-    return;
-  }
-  if (p.state == 3) {
-    p.state = 0;
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kWingMargin, noPartSetUp, freePart)) return;
   followParent(p);
   EnemyRecord& b = *p.parent;
   const int32_t c = b.aux32[1];

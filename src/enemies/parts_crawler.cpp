@@ -157,16 +157,7 @@ void updateCrawlerPart(EnemyPartRecord& p) {
     runLeg(p, kFourLegs);
     return;
   }
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kGunMargin;
-    return;
-  }
-  if (p.state == 3) {
-    p.state = 0;
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kGunMargin, noPartSetUp, freePart)) return;
   if (p.cell == kSideGun) {
     runSideGun(p);
   } else {

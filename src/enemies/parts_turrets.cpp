@@ -245,22 +245,14 @@ void updateVehicleTurret(EnemyPartRecord& p) {
 }
 
 void updateWingGun(EnemyPartRecord& p) {
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kWingGunMargin;
-    // Cell 1 is a half-transparent overlay that only rides along.
-    if (p.cell == 1) {
-      p.shadowOffset = -1;
-      p.blendMode = 2;
-      p.blendAlpha = 128;
-    }
-    return;
-  }
-  if (p.state == 3) {
-    p.state = 0;
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kWingGunMargin, [](EnemyPartRecord& part) {
+        // Cell 1 is a half-transparent overlay that only rides along.
+        if (part.cell == 1) {
+          part.shadowOffset = -1;
+          part.blendMode = 2;
+          part.blendAlpha = 128;
+        }
+      }, freePart)) return;
   if (p.cell == 1) {
     followParent(p);
     return;

@@ -8,6 +8,7 @@
 #include "combat/ship.hpp"
 #include "core/angles.hpp"
 #include "combat/balance.hpp"
+#include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
@@ -111,21 +112,13 @@ void blowUpAndReport(EnemyPartRecord& p) {
 // --- part kind 24 ------------------------------------------------------------
 
 void updateMainTurret(EnemyPartRecord& p) {
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kTurretMargin;
-    p.hitRadius[0] = kTurretRadius;
-    p.hitOffsetX[0] = 0;
-    p.hitOffsetY[0] = 0;
-    p.hitMode = kHitShotsOnly;
-    p.ownDamage = 0;
-    return;
-  }
-  if (p.state == 3) {
-    blowUpAndReport(p);
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kTurretMargin, [](EnemyPartRecord& part) {
+        part.hitRadius[0] = kTurretRadius;
+        part.hitOffsetX[0] = 0;
+        part.hitOffsetY[0] = 0;
+        part.hitMode = kHitShotsOnly;
+        part.ownDamage = 0;
+      }, blowUpAndReport)) return;
   followParent(p);
   const int32_t phase = bossPhaseOf(p);
   // p.burst is the barrels' burst: the turret holds still while they fire.
@@ -138,16 +131,7 @@ void updateMainTurret(EnemyPartRecord& p) {
 }
 
 void updateBarrel(EnemyPartRecord& p) {
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kBarrelMargin;
-    return;
-  }
-  if (p.state == 3) {
-    p.state = 0;
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kBarrelMargin, noPartSetUp, freePart)) return;
   EnemyPartRecord* turret = p.anchor;
   followAnchor(p);
   applyRecoil(p);
@@ -249,18 +233,11 @@ void updateArmour(EnemyPartRecord& p) {
 }
 
 void updateSideGun(EnemyPartRecord& p) {
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kSideGunMargin;
-    return;
-  }
-  if (p.state == 3) {
-    p.state = 4;
-    p.cell = -1;
-    blowUpSmall(p);
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kSideGunMargin, noPartSetUp, [](EnemyPartRecord& part) {
+        part.state = 4;
+        part.cell = -1;
+        blowUpSmall(part);
+      })) return;
   followAnchor(p);
   const EnemyRecord* body = p.parent;
   if (body && static_cast<int64_t>(body->hp) <= 2 * static_cast<int64_t>(body->maxHp) / 3) {
@@ -279,16 +256,7 @@ void updateSideGun(EnemyPartRecord& p) {
 // --- part kind 26 ------------------------------------------------------------
 
 void updateFrontPlate(EnemyPartRecord& p) {
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kPlateMargin;
-    return;
-  }
-  if (p.state == 3) {
-    blowUpAndReport(p);
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kPlateMargin, noPartSetUp, blowUpAndReport)) return;
   followParent(p);
   const int32_t phase = bossPhaseOf(p);
   if (phase == 3) {
@@ -309,16 +277,7 @@ void podVolley(const EnemyPartRecord& p) {
 
 // aux32[0] frame count, aux32[1] volleys fired, aux32[2] armed.
 void updateMissilePod(EnemyPartRecord& p) {
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kPodMargin;
-    return;
-  }
-  if (p.state == 3) {
-    p.state = 0;
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kPodMargin, noPartSetUp, freePart)) return;
   followAnchor(p);
   if (!p.parent || p.parent->aux16a != kBossFighting) p.phaseTimer = 0;
   const bool due = partFireTimer(p, kPodPeriod, kPodPhase, kPodLevel, p.rankAtSpawn);
@@ -354,17 +313,10 @@ void updateMissilePod(EnemyPartRecord& p) {
 // auxF[0] its own turn on the plate, auxF[1] its spin; aux32[0] shots fired
 // in the burst, aux32[1] the aim taken at the first.
 void updateFrontGun(EnemyPartRecord& p) {
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kFrontGunMargin;
-    return;
-  }
-  if (p.state == 3) {
-    blowUpSmall(p);
-    p.state = 0;
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kFrontGunMargin, noPartSetUp, [](EnemyPartRecord& part) {
+        blowUpSmall(part);
+        part.state = 0;
+      })) return;
   followAnchor(p);
   const bool upper = p.y < 0.0;
   double& turn = p.auxF[0];

@@ -23,16 +23,7 @@ constexpr double kRecoil = 12.0;
 }  // namespace
 
 void updateGunshipGun(EnemyPartRecord& p) {
-  if (p.state == 1) {
-    p.state = 2;
-    p.margin = kMargin;
-    return;
-  }
-  if (p.state == 3) {
-    p.state = 0;
-    return;
-  }
-  if (p.state != 2) return;
+  if (!partIsActive(p, kMargin, noPartSetUp, freePart)) return;
   followParent(p);
   applyRecoil(p);
   p.angle = kFacing;
