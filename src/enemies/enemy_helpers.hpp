@@ -19,6 +19,10 @@ void setToughness(EnemyRecord& e, int32_t size, int32_t rank);
 // True once per scaled period, at the scaled phase within it (the period
 // must be positive); firing sets wait to the period - 1.
 bool fireTimer(EnemyRecord& e, int16_t period, int16_t phase, int32_t level, int32_t rank);
+// Inside a burst, a shot falls on the frames whose burst count, taken
+// modulo the spacing, equals the offset. A spacing of 0 (a zero base in the
+// balance table) fires nothing rather than dividing by it.
+inline bool burstShotDue(int32_t burst, int32_t every, int32_t at) { return every > 0 && burst % every == at; }
 
 // Map-placed records move to the field edge their delay class asks for.
 void placeAtEdge(EnemyRecord& e, double margin);

@@ -347,9 +347,7 @@ void updateFrontGun(EnemyPartRecord& p) {
     if (std::fabs(spin) > kFrontGunSpinToFire) {
       const int32_t every = std::max(2, fireInterval(kFrontGunEveryBase, kFrontGunSpacingLevel, p.rankAtSpawn));
       const int32_t at = std::max(2, fireInterval(kFrontGunAtBase, kFrontGunSpacingLevel, p.rankAtSpawn));
-      // Taken modulo the spacing so that a balance table squeezing both to
-      // the same value still fires (and ends the burst) instead of spinning on.
-      if (p.burst % every == at % every) {
+      if (burstShotDue(p.burst, every, at)) {
         const int32_t shot = p.aux32[0];
         if (shot == 0) p.aux32[1] = aimAtShip(p.x, p.y);
         const int32_t spread = upper ? -kFrontGunSpread[shot] : kFrontGunSpread[shot];

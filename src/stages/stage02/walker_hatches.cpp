@@ -10,6 +10,7 @@
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
 #include "core/random.hpp"
+#include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
@@ -147,7 +148,7 @@ void runStream(EnemyPartRecord& p, const EnemyPartRecord& hatch) {
   }
   p.burst += 1;
   const int16_t rank = rankOf(p);
-  if (p.burst % fireInterval(kStreamEvery, kLevel, rank) == fireInterval(kStreamAt, kLevel, rank)) {
+  if (burstShotDue(p.burst, fireInterval(kStreamEvery, kLevel, rank), fireInterval(kStreamAt, kLevel, rank))) {
     fireFrom(p, kStreamBullet, kStreamSpeed, kStreamMuzzle, 0, p.baseAngle);
     fireFrom(p, kStreamBullet, kStreamSpeed, -kStreamMuzzle, 0, p.baseAngle + 512);
   }

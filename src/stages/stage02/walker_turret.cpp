@@ -8,6 +8,7 @@
 #include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
+#include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
@@ -226,7 +227,7 @@ void runRearGun(EnemyPartRecord& p) {
     }
     if (std::fabs(spin) > kSpinToFire) {
       const int16_t rank = rankOf(p);
-      if (p.burst % fireInterval(kRearEvery, kBalanceTwo, rank) == fireInterval(kRearAt, kBalanceTwo, rank)) {
+      if (burstShotDue(p.burst, fireInterval(kRearEvery, kBalanceTwo, rank), fireInterval(kRearAt, kBalanceTwo, rank))) {
         if (p.aux32[0] < 0) p.aux32[0] = aimAtShip(p.x, p.y);
         rearVolley(p);
       }
