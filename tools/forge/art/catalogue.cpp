@@ -4,6 +4,14 @@
 
 #include "art/codec.hpp"
 
+// Each stage folder's pictures (stages.def).
+#define FORGE_STAGE(number, folder) \
+  namespace forge::folder {         \
+  void addArt(art::Catalogue& c);   \
+  }
+#include "stages/stages.def"
+#undef FORGE_STAGE
+
 namespace forge::art {
 
 void addSheet(Catalogue& c, std::string path, int count, int cols, int rows, int cellW, int cellH, Finish f,
@@ -29,8 +37,9 @@ Catalogue buildCatalogue() {
   addAircraftArt(c);
   addGroundArt(c);
   addPartArt(c);
-  addStage1Art(c);
-  addStage2Art(c);
+#define FORGE_STAGE(number, folder) folder::addArt(c);
+#include "stages/stages.def"
+#undef FORGE_STAGE
   addEffectArt(c);
   addMarkArt(c);
   addChipArt(c);

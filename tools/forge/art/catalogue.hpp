@@ -63,8 +63,6 @@ void addBulletArt(Catalogue& c);
 void addAircraftArt(Catalogue& c);
 void addGroundArt(Catalogue& c);
 void addPartArt(Catalogue& c);
-void addStage1Art(Catalogue& c);
-void addStage2Art(Catalogue& c);
 void addEffectArt(Catalogue& c);
 void addMarkArt(Catalogue& c);
 void addChipArt(Catalogue& c);

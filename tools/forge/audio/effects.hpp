@@ -14,7 +14,7 @@ struct EffectDef {
   Buffer (*render)();
 };
 
-// Common slots 0..35 in slot order, then the stage 1 and 2 sounds.
+// Common slots 0..35 in slot order, then each stage folder's own sounds.
 std::span<const EffectDef> effectTable();
 // Renders and levels one effect.
 Buffer renderEffect(const EffectDef& def);

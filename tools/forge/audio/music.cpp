@@ -11,6 +11,13 @@
 #include "sequencer.hpp"
 #include "songs.hpp"
 
+#define FORGE_STAGE(number, folder) \
+  namespace forge::folder {         \
+  extern const audio::SongDef kSong; \
+  }
+#include "stages/stages.def"
+#undef FORGE_STAGE
+
 namespace forge::audio {
 
 namespace {
@@ -18,10 +25,13 @@ namespace {
 // Small pack, still clean: music sits under busy effects anyway.
 constexpr float kVorbisQuality = 0.3f;
 
-// Longest first, so the two workers finish close together.
+// The stage themes first: they are the longest, so the two workers finish
+// close together.
 constexpr const SongDef* kSongs[] = {
-    &kSongStage01, &kSongEnding, &kSongStage02, &kSongBoss,
-    &kSongTitle, &kSongGameOver, &kSongClear, &kSongBossIntro,
+#define FORGE_STAGE(number, folder) &folder::kSong,
+#include "stages/stages.def"
+#undef FORGE_STAGE
+    &kSongEnding, &kSongBoss, &kSongTitle, &kSongGameOver, &kSongClear, &kSongBossIntro,
 };
 
 }  // namespace

@@ -50,9 +50,8 @@ using Bytes = std::vector<unsigned char>;
 // Renders one song and encodes it; false with a message on bad song text.
 bool encodeSong(const SongDef& song, Bytes& ogg, std::string& error);
 
-// The parts of the table, one file each.
-extern const SongDef kSongStage01;
-extern const SongDef kSongStage02;
+// The parts of the table, one file each (the stage themes are in their
+// stage folders).
 extern const SongDef kSongBoss;
 extern const SongDef kSongBossIntro;
 extern const SongDef kSongTitle;

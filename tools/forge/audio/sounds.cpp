@@ -1,12 +1,21 @@
 // Every sound effect of the pack: the table of files and the recipe that
 // makes each one.
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "effects.hpp"
 #include "forge.hpp"
 #include "out_file.hpp"
 #include "wav_writer.hpp"
+
+#define FORGE_STAGE(number, folder)                  \
+  namespace forge::folder {                          \
+  std::span<const audio::EffectDef> effects();      \
+  }
+#include "stages/stages.def"
+#undef FORGE_STAGE
 
 namespace forge::audio {
 
@@ -17,7 +26,7 @@ constexpr double kLoud = -3.0;
 constexpr double kMid = -5.0;
 constexpr double kSoft = -8.0;
 
-constexpr EffectDef kEffects[] = {
+constexpr EffectDef kCommonEffects[] = {
     {"data/se/menu/cursor.wav", kMid, sfxCursor},
     {"data/se/menu/ok.wav", kLoud, sfxOk},
     {"data/se/menu/cancel.wav", kLoud, sfxCancel},
@@ -54,16 +63,21 @@ constexpr EffectDef kEffects[] = {
     {"data/se/kabehoukai0.wav", kLoud, sfxWallCollapse0},
     {"data/se/kabehoukai1.wav", kLoud, sfxWallCollapse1},
     {"data/se/kabehoukai2.wav", kLoud, sfxWallCollapse2},
-    {"data/se/boss/trans.wav", kLoud, sfxTransform},
-    {"data/se/boss/trans2.wav", kLoud, sfxTransform2},
-    {"data/se/stage01/jet.wav", kLoud, sfxJet},
-    {"data/se/stage02/boss_walk.wav", kMid, sfxBossWalk},
-    {"data/se/stage02/boss_step.wav", kLoud, sfxBossStep},
 };
 
 }  // namespace
 
-std::span<const EffectDef> effectTable() { return kEffects; }
+std::span<const EffectDef> effectTable() {
+  static const std::vector<EffectDef> table = [] {
+    std::vector<EffectDef> all(std::begin(kCommonEffects), std::end(kCommonEffects));
+#define FORGE_STAGE(number, folder) \
+  for (const EffectDef& def : folder::effects()) all.push_back(def);
+#include "stages/stages.def"
+#undef FORGE_STAGE
+    return all;
+  }();
+  return table;
+}
 
 Buffer renderEffect(const EffectDef& def) {
   Buffer b = def.render();

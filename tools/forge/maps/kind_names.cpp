@@ -1,6 +1,14 @@
 #include "maps/kind_names.hpp"
 
 #include <cstddef>
+#include <span>
+
+#define FORGE_STAGE(number, folder)            \
+  namespace forge::folder {                    \
+  std::span<const KindName> kindNames();      \
+  }
+#include "stages/stages.def"
+#undef FORGE_STAGE
 
 namespace forge {
 
@@ -28,27 +36,16 @@ constexpr KindName kGenericKinds[] = {
     {"music", 87, false},           // 23: param = track (0 stage, 1 boss), 5 = stop
 };
 
-struct StageKindName {
-  int stage;
-  KindName entry;
-};
-
-constexpr StageKindName kStageKinds[] = {
-    {1, {"boss-tank", 88, true}},        // 24: leader above the middle, follower below
-    {1, {"platform", 185, false}},       // 25: launch platform; placed by the game itself
-    {1, {"convoy", 90, false}},          // 26: param = convoy mode
-    {1, {"spawner", 91, false}},         // 27: param = condition cell
-    {1, {"hangar", 92, true}},           // 28
-    {1, {"hangar-tank", 93, true}},      // 29: let out by the hangar
-    {1, {"mid-boss", 190, false}},       // 30
-    {1, {"mid-boss-wreck", 1031, false}},  // 31: left by the mid-boss
-    {1, {"light-tank", 96, true}},       // 32: param 0, 1 or 2 (2 stands)
-    {2, {"walker", 88, true}},           // 24
-    {2, {"gunship", 185, false}},        // 25
-    {2, {"convoy", 90, false}},          // 26
-    {2, {"spawner", 91, false}},         // 27: param = condition cell
-    {2, {"footprint", 4, false}},        // 28: left by the walker's feet
-};
+// Each stage folder's own names (stages.def); none for a stage without one.
+std::span<const KindName> stageKinds(int stage) {
+  switch (stage) {
+#define FORGE_STAGE(number, folder) \
+  case number: return folder::kindNames();
+#include "stages/stages.def"
+#undef FORGE_STAGE
+    default: return {};
+  }
+}
 
 constexpr int kGenericBehaviourKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23};
 
@@ -65,8 +62,8 @@ int stageNumberOfDir(const std::string& dir) {
 }
 
 const KindName* findKindName(int stage, const std::string& name) {
-  for (const StageKindName& s : kStageKinds)
-    if (s.stage == stage && name == s.entry.name) return &s.entry;
+  for (const KindName& s : stageKinds(stage))
+    if (name == s.name) return &s;
   for (const KindName& g : kGenericKinds)
     if (name == g.name) return &g;
   return nullptr;
@@ -96,8 +93,8 @@ bool codeHasBehaviour(int stage, int code) {
   int kind = kindOf(code);
   for (int k : kGenericBehaviourKinds)
     if (k == kind) return true;
-  for (const StageKindName& s : kStageKinds)
-    if (s.stage == stage && kindOf(s.entry.code) == kind) return true;
+  for (const KindName& s : stageKinds(stage))
+    if (kindOf(s.code) == kind) return true;
   return false;
 }
 
@@ -112,8 +109,8 @@ const KindName* entryOfCode(int stage, int code) {
     if (sameKind == nullptr && kindOf(e.code) == kind) sameKind = &e;
     return false;
   };
-  for (const StageKindName& s : kStageKinds)
-    if (s.stage == stage && consider(s.entry)) return &s.entry;
+  for (const KindName& s : stageKinds(stage))
+    if (consider(s)) return &s;
   if (kind < 24)
     for (const KindName& g : kGenericKinds)
       if (consider(g)) return &g;
@@ -134,8 +131,7 @@ bool codeIsGround(int stage, int code) {
 
 std::string kindNameList(int stage) {
   std::string s;
-  for (const StageKindName& k : kStageKinds)
-    if (k.stage == stage) s += std::string(s.empty() ? "" : ", ") + k.entry.name;
+  for (const KindName& k : stageKinds(stage)) s += std::string(s.empty() ? "" : ", ") + k.name;
   for (const KindName& g : kGenericKinds) s += std::string(s.empty() ? "" : ", ") + g.name;
   return s;
 }

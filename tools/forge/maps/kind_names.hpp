@@ -3,6 +3,7 @@
 // preview and tells the checks which codes have a behaviour in a stage.
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace forge {

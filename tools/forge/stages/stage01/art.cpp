@@ -13,7 +13,9 @@
 #include "art/ground.hpp"
 #include "art/machine_kit.hpp"
 
-namespace forge::art {
+namespace forge::stage01 {
+
+using namespace art;
 
 namespace {
 
@@ -639,7 +641,7 @@ void catapultClamp(Cell& c) {
 
 }  // namespace
 
-void addStage1Art(Catalogue& c) {
+void addArt(Catalogue& c) {
   addGrainedSingle(c, kDir + "boss.bmp", 288, 224, [](Cell& cell) { tankBody(cell, false); });
   addGrainedSingle(c, kDir + "boss_death.bmp", 288, 224, [](Cell& cell) { tankBody(cell, true); }, 0.2);
   addGrainedSingle(c, kDir + "bokan.bmp", 256, 192, launchPlatform, 0.08);
@@ -735,4 +737,4 @@ void addStage1Art(Catalogue& c) {
   });
 }
 
-}  // namespace forge::art
+}  // namespace forge::stage01

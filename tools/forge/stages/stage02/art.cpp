@@ -13,7 +13,9 @@
 #include "art/ground.hpp"
 #include "art/machine_kit.hpp"
 
-namespace forge::art {
+namespace forge::stage02 {
+
+using namespace art;
 
 namespace {
 
@@ -419,7 +421,7 @@ void gunship(Cell& c) {
 
 }  // namespace
 
-void addStage2Art(Catalogue& c) {
+void addArt(Catalogue& c) {
   addGrainedSingle(c, kDir + "boss.bmp", 384, 352, [](Cell& cell) { walkerBody(cell, false); });
   addGrainedSingle(c, kDir + "boss_death.bmp", 384, 352, [](Cell& cell) { walkerBody(cell, true); }, 0.2);
   addGrainedSingle(c, kDir + "teki25.bmp", 224, 256, gunship, 0.06);
@@ -492,4 +494,4 @@ void addStage2Art(Catalogue& c) {
   });
 }
 
-}  // namespace forge::art
+}  // namespace forge::stage02
