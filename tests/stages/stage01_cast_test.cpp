@@ -298,10 +298,11 @@ TEST_F(Stage01CastTest, MidBossRisesFromBelowAtThreeQuartersAndGrowsToFullSize) 
   EXPECT_EQ(grown, 167);  // 25 / 0.15, the last step clamped
 }
 
-// Nothing fires during the first 221 frames. The barrels fan out and wait
-// for their mount's clock, whose first 12 falls inside those quiet frames;
-// so the first volley, all six barrels at once, comes half-way turned.
-TEST_F(Stage01CastTest, MidBossHoldsFireFor221FramesThenTheBarrelsFireFannedOut) {
+// The barrels wait only for their mount's clock: held at 0 until age 200
+// and while the outer barrels fan out, it first reaches 12 a dozen frames
+// later, and that first volley, all six barrels at once, is fired fanned out.
+// Every other piece holds its fire until its own age passes 220.
+TEST_F(Stage01CastTest, MidBossFiresItsFirstVolleyFannedOutAtTheMountsClock12) {
   gShip.x = -250;
   gShip.y = 0;
   EnemyRecord& m = spawn(kMidBossCode, 0, 300, 0);
@@ -313,21 +314,31 @@ TEST_F(Stage01CastTest, MidBossHoldsFireFor221FramesThenTheBarrelsFireFannedOut)
       step(m);
     }
   };
-  pinned(222);
+  pinned(200);
   EXPECT_EQ(allBullets(), 0);
-  EXPECT_EQ(liveMissiles(), 0);
   int f = 0;
   while (liveBullets(16) == 0 && f < 600) {
     pinned(1);
     ++f;
   }
   ASSERT_EQ(liveBullets(16), 6);
+  EXPECT_EQ(allBullets(), 6) << "only the barrels fire before age 220";
+  EXPECT_EQ(liveMissiles(), 0);
+  EXPECT_LT(200 + f, 221) << "the first volley comes before the other pieces wake";
   for (int mount : {10, 15}) {
-    EXPECT_DOUBLE_EQ(upper(m, mount + 1).baseAngle, 576);
+    EXPECT_DOUBLE_EQ(upper(m, mount + 1).baseAngle, 640);
     EXPECT_DOUBLE_EQ(upper(m, mount + 2).baseAngle, 512);
-    EXPECT_DOUBLE_EQ(upper(m, mount + 3).baseAngle, 448);
-    EXPECT_EQ(upper(m, mount + 1).aux32[0], 1) << "second mode";
+    EXPECT_DOUBLE_EQ(upper(m, mount + 3).baseAngle, 384);
+    EXPECT_EQ(upper(m, mount + 1).aux32[0], 0) << "still fanned out";
   }
+  // Then half-way turned: the second volley.
+  int g = 0;
+  while (liveBullets(16) < 12 && g < 600) {
+    pinned(1);
+    ++g;
+  }
+  EXPECT_EQ(liveBullets(16), 12);
+  for (int mount : {10, 15}) EXPECT_EQ(upper(m, mount + 1).aux32[0], 1) << "second mode";
   pinned(600);
   EXPECT_GT(liveBullets(1) + liveBullets(13), 0) << "nose and hatch guns";
   EXPECT_GT(liveMissiles(), 0) << "wing launchers";

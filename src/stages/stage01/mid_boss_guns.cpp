@@ -124,7 +124,10 @@ void runBarrel(EnemyPartRecord& p) {
   int32_t& mode = p.aux32[0];
   if (mount->phaseTimer == kBarrelFireAt) {
     const double x = mx(p, kBarrelMuzzle, 0, p.angle), y = my(p, kBarrelMuzzle, 0, p.angle);
-    if (mayFire(p) && !isOffScreen(8, x, y) && (mode == kFanned || mode == kHalfWay)) {
+    // The mount's clock is the barrels' only wait: it first reaches 12 at
+    // about age 212, once they have fanned out, and that volley is fired
+    // fanned (the other pieces wait for age 220 of their own).
+    if (bodyFiring(p) && !isOffScreen(8, x, y) && (mode == kFanned || mode == kHalfWay)) {
       fireBullet(kBarrelBullet, x, y, kBarrelBulletSpeed, p.angle);
       p.recoil = kRecoil;
     }
