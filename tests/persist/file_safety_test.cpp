@@ -166,6 +166,9 @@ struct PlayerFileReader {
   std::function<bool()> takesItAsDamaged;
 };
 
+void PrintTo(const PlayerFileReader& r, std::ostream* os) { *os << r.name; }
+void PrintTo(OddFile odd, std::ostream* os) { *os << kOddFileNames[static_cast<int>(odd)]; }
+
 const PlayerFileReader kPlayerFileReaders[] = {
     {"SaveSlots", "Option/sav/save05.dat", [] {
        scanSlots(false);

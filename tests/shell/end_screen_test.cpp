@@ -139,6 +139,8 @@ struct OverwriteCase {
   bool replaced;
 };
 
+void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.name; }
+
 class ReplayOverwriteTest : public EndScreenTest, public ::testing::WithParamInterface<OverwriteCase> {};
 
 TEST_P(ReplayOverwriteTest, AsksBeforeReplacingAReplayOfTheSameName) {
