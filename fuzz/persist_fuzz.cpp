@@ -1,10 +1,10 @@
-// Player files as an attacker would write them: a save line and an option
-// file, each through the game's own parsers, all in memory so millions of
-// inputs fit in a run.
+// Player files as an attacker would write them: a save file and an option
+// file, each as the bytes the readers get from the disk (zero bytes and
+// overlong files included), through the game's own parsers, all in memory
+// so millions of inputs fit in a run.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "persist/options.hpp"
 #include "persist/save_slots.hpp"
@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ++data;
   --size;
   if (kind == 0) {
-    static std::string line;
-    line.assign(reinterpret_cast<const char*>(data), size);
     qx::SaveRecord r;
-    if (qx::parseSaveLine(line.c_str(), &r)) {
+    if (qx::parseSaveFile(reinterpret_cast<const char*>(data), size, &r)) {
+      // Longer than a save can be is never one.
+      if (size > qx::kMaxSaveFileBytes) std::abort();
       // Whatever passes must be safe to index the game's tables with.
       if (r.difficulty < 0 || r.difficulty > 3 || r.stage < 1 || r.stage > 2) std::abort();
       for (int i = 0; i < 2; ++i)

@@ -268,11 +268,13 @@ int main(int argc, char** argv) {
 
   if (!args.saveReplay.empty()) {
     std::string bytes(reinterpret_cast<const char*>(qx::gReplayStream), sizeof qx::gReplayStream);
-    if (!qx::writeFileAtomic(args.saveReplay, bytes)) return fail("cannot write " + args.saveReplay);
+    std::string why;
+    if (!qx::writeFileAtomic(args.saveReplay, bytes, &why))
+      return fail("cannot write " + args.saveReplay + ": " + why);
     qx::gReplayCheck.endFrame = limitReached ? 0 : static_cast<int32_t>(frame);
     if (start.playMode == qx::kPlayNormal &&
-        !qx::writeReplayCheck(qx::replayCheckPath(args.saveReplay), qx::gReplayCheck))
-      return fail("cannot write " + qx::replayCheckPath(args.saveReplay));
+        !qx::writeReplayCheck(qx::replayCheckPath(args.saveReplay), qx::gReplayCheck, &why))
+      return fail("cannot write " + qx::replayCheckPath(args.saveReplay) + ": " + why);
   }
   if (args.pilot) {
     const qx::PilotCounts& c = pilot.counts();

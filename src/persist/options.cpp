@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/paths.hpp"
@@ -17,37 +16,39 @@ namespace qx {
 
 namespace {
 
-constexpr std::streamsize kMaxNumberFile = 64;
+constexpr size_t kMaxNumberFile = 64;
 // Start records name stages; anything beyond the last stage is damage.
 constexpr int64_t kLastStage = 11;
 
 // One signed decimal integer after leading white space; false on anything
 // else, so a damaged file leaves the value as it was.
 bool readNumber(const char* rel, int64_t* out) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(userPath(rel), ec);
-  if (status.type() == std::filesystem::file_type::not_found) return false;
-  // Anything but a plain file keeps the default, and the player hears why.
-  if (status.type() != std::filesystem::file_type::regular) {
-    reportFileProblem("ignoring", userPath(rel), "not a regular file");
-    return false;
+  // One number fits well within the first bytes; a huge file is not read
+  // whole, and what follows them does not count.
+  std::string text;
+  switch (readRegularFile(userPath(rel), kMaxNumberFile, &text)) {
+    case ReadStatus::Read:
+    case ReadStatus::TooLong:
+      return parseNumberText(text.data(), text.size(), out);
+    case ReadStatus::Missing:
+      return false;
+    case ReadStatus::NotRegular:
+      // Anything but a plain file keeps the default, and the player hears why.
+      reportFileProblem("ignoring", userPath(rel), "not a regular file");
+      return false;
+    case ReadStatus::Failed:
+      break;
   }
-  std::ifstream in(userPath(rel), std::ios::binary);
-  if (!in) {
-    reportFileProblem("cannot read", userPath(rel), std::strerror(errno));
-    return false;
-  }
-  // One number fits well within this; a huge file is not read whole.
-  char text[kMaxNumberFile + 1];
-  in.read(text, kMaxNumberFile);
-  return parseNumberText(text, static_cast<size_t>(in.gcount()), out);
+  const int err = errno;
+  reportFileProblem("cannot read", userPath(rel), std::strerror(err));
+  return false;
 }
 
 }  // namespace
 
 bool parseNumberText(const char* bytes, size_t size, int64_t* out) {
   char text[kMaxNumberFile + 1];
-  const size_t n = size < static_cast<size_t>(kMaxNumberFile) ? size : static_cast<size_t>(kMaxNumberFile);
+  const size_t n = size < kMaxNumberFile ? size : kMaxNumberFile;
   std::memcpy(text, bytes, n);
   text[n] = 0;
   const char* p = text;

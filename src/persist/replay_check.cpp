@@ -19,6 +19,9 @@ namespace {
 constexpr char kHeader[] = "quillex replay check 1";
 constexpr char kReplayExtension[] = ".rpy";
 constexpr char kCheckExtension[] = ".chk";
+// The header lines and a full file of digest lines, with room to spare; a
+// longer file is not one.
+constexpr size_t kMaxCheckFileBytes = 256 + static_cast<size_t>(kCheckEntries) * 32;
 
 bool parseNumber(const std::string& text, int base, uint64_t* out) {
   if (text.empty() || text.size() > 20) return false;
@@ -54,7 +57,7 @@ std::string replayCheckPath(const std::string& replayPath) {
   return replayPath + kCheckExtension;
 }
 
-bool writeReplayCheck(const std::string& path, const ReplayCheck& check) {
+std::string formatReplayCheck(const ReplayCheck& check) {
   std::string text = kHeader;
   char line[64];
   std::snprintf(line, sizeof line, "\nstage %d\nevery %d\n", check.stage, kCheckEvery);
@@ -67,12 +70,19 @@ bool writeReplayCheck(const std::string& path, const ReplayCheck& check) {
     std::snprintf(line, sizeof line, "end %d\n", check.endFrame);
     text += line;
   }
-  return writeFileAtomic(path, text);
+  return text;
+}
+
+bool writeReplayCheck(const std::string& path, const ReplayCheck& check, std::string* why) {
+  return writeFileAtomic(path, formatReplayCheck(check), why);
 }
 
 bool readReplayCheck(const std::string& path, ReplayCheck* out) {
   std::string text;
-  if (!readWholeFile(path, &text)) return false;
+  return readRegularFile(path, kMaxCheckFileBytes, &text) == ReadStatus::Read && parseReplayCheck(text, out);
+}
+
+bool parseReplayCheck(const std::string& text, ReplayCheck* out) {
   std::istringstream in(text);
   std::string line;
   if (!std::getline(in, line) || line != kHeader) return false;

@@ -30,8 +30,11 @@ void noteReplayCheck();
 
 // "replay/NAME.rpy" -> "replay/NAME.chk".
 std::string replayCheckPath(const std::string& replayPath);
-bool writeReplayCheck(const std::string& path, const ReplayCheck& check);
-// False for a missing file or one that is not a whole check file.
+std::string formatReplayCheck(const ReplayCheck& check);
+bool writeReplayCheck(const std::string& path, const ReplayCheck& check, std::string* why = nullptr);
+// False for a missing file or one that is not a whole check file (anything
+// but a regular file counts as damaged); *out is then left alone.
 bool readReplayCheck(const std::string& path, ReplayCheck* out);
+bool parseReplayCheck(const std::string& text, ReplayCheck* out);
 
 }  // namespace qx

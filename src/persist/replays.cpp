@@ -1,9 +1,9 @@
 #include "persist/replays.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "persist/replay_check.hpp"
@@ -40,17 +40,37 @@ void settleStream() {
   gGame.difficulty = gReplayStream[0];
 }
 
-bool loadStreamFrom(const std::filesystem::path& path, bool readable) {
+// Bytes beyond the stream are ignored; a file that is not a regular one
+// loads as no file at all.
+bool loadStreamFrom(const std::string& path) {
   std::memset(gReplayStream, 0, sizeof gReplayStream);
   gGame.replayPos = 1;
-  bool opened = false;
-  if (readable) {
-    std::ifstream in(path, std::ios::binary);
-    opened = static_cast<bool>(in);
-    if (opened) in.read(reinterpret_cast<char*>(gReplayStream), kReplayStreamSize);
-  }
+  std::string bytes;
+  const ReadStatus status = path.empty() ? ReadStatus::Missing : readRegularFile(path, kReplayStreamSize, &bytes);
+  const bool opened = status == ReadStatus::Read || status == ReadStatus::TooLong;
+  if (opened && !bytes.empty()) std::memcpy(gReplayStream, bytes.data(), bytes.size());
   settleStream();
   return opened;
+}
+
+ReplaySave writeReplay(bool replace) {
+  char name[48];
+  if (!replayFileName(name, sizeof name)) return ReplaySave::Failed;
+  const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
+  const std::string path = userPath(std::string("replay/") + name);
+  std::string why;
+  const bool written = replace ? writeFileAtomic(path, bytes, &why) : writeNewFile(path, bytes, &why);
+  if (!written) {
+    if (!replace && errno == EEXIST) return ReplaySave::NameTaken;
+    reportFileProblem("cannot save replay", path, why);
+    return ReplaySave::Failed;
+  }
+  // Replays are saved from the end screens, when the run has just ended.
+  // The check file is a help for the developer only: the game never needs
+  // it, so failing to write it is no failure of the save.
+  gReplayCheck.endFrame = gGame.replayPos - 1;
+  writeReplayCheck(replayCheckPath(path), gReplayCheck);
+  return ReplaySave::Saved;
 }
 
 }  // namespace
@@ -62,23 +82,9 @@ bool replayFileName(char* out, int size) {
   return n > 0 && n < size;
 }
 
-bool saveReplay() {
-  char name[48];
-  if (!replayFileName(name, sizeof name)) return false;
-  const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
-  const std::string path = userPath(std::string("replay/") + name);
-  std::string why;
-  if (!writeFileAtomic(path, bytes, &why)) {
-    reportFileProblem("cannot save replay", path, why);
-    return false;
-  }
-  // Replays are saved from the end screens, when the run has just ended.
-  // The check file is a help for the developer only: the game never needs
-  // it, so failing to write it is no failure of the save.
-  gReplayCheck.endFrame = gGame.replayPos - 1;
-  writeReplayCheck(replayCheckPath(path), gReplayCheck);
-  return true;
-}
+bool saveReplay() { return writeReplay(true) == ReplaySave::Saved; }
+
+ReplaySave saveNewReplay() { return writeReplay(false); }
 
 bool isReplayName(const char* name) {
   if (name == nullptr) return false;
@@ -96,11 +102,10 @@ bool isReplayName(const char* name) {
 
 void loadReplay(const char* name) {
   if (!isReplayName(name)) {
-    loadStreamFrom({}, false);
+    loadStreamFrom({});
     return;
   }
-  const std::filesystem::path path = userPath(std::string("replay/") + name);
-  loadStreamFrom(path, isRegularFile(path));
+  loadStreamFrom(userPath(std::string("replay/") + name));
 }
 
 void loadReplayBytes(const uint8_t* data, size_t size) {
@@ -111,18 +116,9 @@ void loadReplayBytes(const uint8_t* data, size_t size) {
   settleStream();
 }
 
-void loadDemoReplay() {
-  const std::filesystem::path path = contentPath("data_noenc/mihon.rpy");
-  loadStreamFrom(path, isRegularFile(path));
-}
+void loadDemoReplay() { loadStreamFrom(contentPath("data_noenc/mihon.rpy")); }
 
-bool loadReplayFile(const char* path) {
-  if (path == nullptr) return loadStreamFrom({}, false);
-  std::error_code ec;
-  const bool regular =
-      std::filesystem::status(path, ec).type() == std::filesystem::file_type::regular;
-  return loadStreamFrom(path, regular);
-}
+bool loadReplayFile(const char* path) { return loadStreamFrom(path == nullptr ? std::string() : path); }
 
 int listReplays() {
   gReplayList.count = 0;

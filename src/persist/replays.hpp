@@ -19,8 +19,13 @@ struct ReplayList {
 };
 extern ReplayList gReplayList;
 
-// Writes the whole stream to "replay/<DIFFICULTY>-<score>pts.rpy".
+// Writes the whole stream to "replay/<DIFFICULTY>-<score>pts.rpy",
+// replacing a replay of that name.
 bool saveReplay();
+enum class ReplaySave { Saved, NameTaken, Failed };
+// The same, but a replay already there under that name is never replaced:
+// NameTaken, with nothing written, so the player can be asked first.
+ReplaySave saveNewReplay();
 // "replay/<DIFFICULTY>-%09dpts.rpy" for the current difficulty and score;
 // false when the buffer is too small.
 bool replayFileName(char* out, int size);

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "combat/player_ship.hpp"
@@ -40,9 +40,6 @@ constexpr FieldRange kFieldRanges[kSlotValueCount] = {
 
 const char* const kInfoNames[4] = {"  EASY", "NORMAL", "  HARD", "INSANE"};
 
-// A save line is short; anything longer than this is not one.
-constexpr std::streamsize kMaxSaveFile = 512;
-
 std::string slotPath(int slot) {
   char rel[32];
   std::snprintf(rel, sizeof rel, "Option/sav/save%02d.dat", slot);
@@ -53,12 +50,9 @@ bool validSlot(int slot) { return slot >= 0 && slot < kSlotCount; }
 
 bool readSlotFile(int slot, SaveRecord* out) {
   if (!validSlot(slot)) return false;
-  std::ifstream in(slotPath(slot), std::ios::binary);
-  if (!in) return false;
-  char text[kMaxSaveFile + 1];
-  in.read(text, kMaxSaveFile);
-  text[in.gcount()] = 0;
-  return parseSaveLine(text, out);
+  std::string text;
+  if (readRegularFile(slotPath(slot), kMaxSaveFileBytes, &text) != ReadStatus::Read) return false;
+  return parseSaveFile(text.data(), text.size(), out);
 }
 
 void toValues(const SaveRecord& r, int64_t v[kSlotValueCount]) {
@@ -130,6 +124,14 @@ bool parseSaveLine(const char* text, SaveRecord* out) {
   }
   fromValues(v, out);
   return true;
+}
+
+bool parseSaveFile(const char* bytes, size_t size, SaveRecord* out) {
+  if (size > kMaxSaveFileBytes) return false;
+  char text[kMaxSaveFileBytes + 1];
+  if (size > 0) std::memcpy(text, bytes, size);
+  text[size] = 0;
+  return parseSaveLine(text, out);
 }
 
 SaveRecord captureSaveRecord(int slot) {

@@ -1,12 +1,15 @@
 // Save slots: the AUTO slot after stage 1 and the 60 manual slots.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qx {
 
 constexpr int kSlotCount = 61;        // 0 AUTO, 1..60 manual
 constexpr int kSlotValueCount = 23;
+// A save line is short; a file longer than this is not a save.
+constexpr size_t kMaxSaveFileBytes = 512;
 
 // The 23 numbers of one save line, in file order.
 struct SaveRecord {
@@ -40,6 +43,9 @@ void formatSaveLine(const SaveRecord& r, char* out, int size);
 // Parses one save line. False unless all 23 numbers are there and each lies
 // in the range its field allows.
 bool parseSaveLine(const char* text, SaveRecord* out);
+// A whole save file as read from disk: false when it is longer than a save
+// can be, otherwise as parseSaveLine (a zero byte ends the line).
+bool parseSaveFile(const char* bytes, size_t size, SaveRecord* out);
 // The record the slot would hold now: live values for slot 0, the stage-start
 // snapshot for 1..60.
 SaveRecord captureSaveRecord(int slot);

@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 namespace qx {
 namespace fs = std::filesystem;
@@ -69,36 +69,25 @@ const std::string& userDir() {
 void setUserDir(const std::string& dir) { gUserDir = dir; }
 std::string userPath(const std::string& relative) { return join(userDir(), relative); }
 
-void ensureUserFolders() {
-  for (const char* sub : {"Option", "Option/sav", "replay", "ScreenShots"}) {
-    std::error_code ec;
-    const std::string path = userPath(sub);
-    fs::create_directories(path, ec);
-    if (ec) {
-      reportFileProblem("cannot create folder", path, ec.message());
-    } else if (access(path.c_str(), R_OK | W_OK | X_OK) != 0) {
-      reportFileProblem("cannot use folder", path, std::strerror(errno));
-    }
-  }
-}
-
 namespace {
 
 int gInjectedFailures = 0;
 int gInjectedError = 0;
 
-// The directory a file goes into, opened without following a link in any
-// folder below the player's folder (a planted link must not carry a write
-// outside it). Paths elsewhere (tests, the runner's --save-replay) open
-// their folder as it is.
-int openParentDir(const std::string& path, std::string* leaf) {
-  const size_t slash = path.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  *leaf = slash == std::string::npos ? path : path.substr(slash + 1);
+bool belowUserDir(const std::string& dir) {
   const std::string& home = userDir();
-  if (dir.size() < home.size() || dir.compare(0, home.size(), home) != 0 ||
-      (dir.size() > home.size() && dir[home.size()] != '/'))
-    return open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return dir.size() >= home.size() && dir.compare(0, home.size(), home) == 0 &&
+         (dir.size() == home.size() || dir[home.size()] == '/');
+}
+
+// A folder opened without following a link in any folder below the
+// player's folder (a planted link must not carry a write outside it), and,
+// with `create`, each missing step made inside the step before, never
+// through a link. Paths elsewhere (tests, the runner's --save-replay) open
+// their folder as it is.
+int openFolder(const std::string& dir, bool create) {
+  if (!belowUserDir(dir)) return open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string& home = userDir();
   int fd = open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   size_t at = home.size();
   while (fd >= 0 && at < dir.size()) {
@@ -113,11 +102,25 @@ int openParentDir(const std::string& path, std::string* leaf) {
       errno = EACCES;
       return -1;
     }
-    const int next = openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int next = openat(fd, part.c_str(), kFlags);
+    if (next < 0 && errno == ENOENT && create && (mkdirat(fd, part.c_str(), 0755) == 0 || errno == EEXIST))
+      next = openat(fd, part.c_str(), kFlags);
+    const int err = errno;
     close(fd);
     fd = next;
+    errno = err;
   }
   return fd;
+}
+
+// The folder a file goes into, opened as openFolder does; *leaf is the
+// file's own name.
+int openParentDir(const std::string& path, std::string* leaf) {
+  const size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  *leaf = slash == std::string::npos ? path : path.substr(slash + 1);
+  return openFolder(dir, false);
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -153,6 +156,7 @@ int createTemp(int dir, const std::string& leaf, std::string* tmp) {
 
 bool failWith(int err, std::string* why) {
   if (why) *why = std::strerror(err);
+  errno = err;
   return false;
 }
 
@@ -175,6 +179,25 @@ bool isTempName(const std::string& name) {
 }
 
 }  // namespace
+
+void ensureUserFolders() {
+  // The player's folder itself may lie behind a link of the player's own;
+  // below it nothing is made through one.
+  std::error_code ec;
+  fs::create_directories(userDir(), ec);
+  if (ec) reportFileProblem("cannot create folder", userDir(), ec.message());
+  for (const char* sub : {"Option", "Option/sav", "replay", "ScreenShots"}) {
+    const std::string path = userPath(sub);
+    const int fd = openFolder(path, true);
+    if (fd < 0) {
+      reportFileProblem("cannot create folder", path, std::strerror(errno));
+      continue;
+    }
+    close(fd);
+    if (access(path.c_str(), R_OK | W_OK | X_OK) != 0)
+      reportFileProblem("cannot use folder", path, std::strerror(errno));
+  }
+}
 
 bool stageFile(const std::string& path, const std::string& bytes, StagedFile* out, std::string* why) {
   dropStagedFile(out);
@@ -254,13 +277,64 @@ void injectWriteFailures(int count, int error) {
   gInjectedError = error;
 }
 
+ReadStatus readRegularFile(const std::string& path, size_t limit, std::string* bytes) {
+  bytes->clear();
+  std::string leaf;
+  const int dir = openParentDir(path, &leaf);
+  if (dir < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+  const bool below = belowUserDir(path);
+  // Looked at before it is opened, so a device is never opened at all; the
+  // open below checks again, since the name may change in between.
+  struct stat st;
+  if (fstatat(dir, leaf.c_str(), &st, below ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
+    const int err = errno;
+    close(dir);
+    errno = err;
+    return err == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(dir);
+    return ReadStatus::NotRegular;
+  }
+  const int fd = openat(dir, leaf.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (below ? O_NOFOLLOW : 0));
+  const int openErr = errno;
+  close(dir);
+  if (fd < 0) {
+    errno = openErr;
+    if (openErr == ENOENT) return ReadStatus::Missing;
+    return openErr == ELOOP ? ReadStatus::NotRegular : ReadStatus::Failed;
+  }
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return ReadStatus::NotRegular;
+  }
+  if (st.st_size > 0) bytes->reserve(std::min(limit, static_cast<size_t>(st.st_size)));
+  char chunk[8192];
+  ReadStatus status = ReadStatus::Read;
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      status = ReadStatus::Failed;
+      break;
+    }
+    if (n == 0) break;
+    const size_t room = limit - bytes->size();
+    if (static_cast<size_t>(n) > room) {
+      bytes->append(chunk, room);
+      status = ReadStatus::TooLong;
+      break;
+    }
+    bytes->append(chunk, static_cast<size_t>(n));
+  }
+  const int err = errno;
+  close(fd);
+  errno = err;
+  return status;
+}
+
 bool readWholeFile(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  *bytes = ss.str();
-  return true;
+  return readRegularFile(path, std::numeric_limits<size_t>::max(), bytes) == ReadStatus::Read;
 }
 
 }  // namespace qx

@@ -26,7 +26,8 @@ void ensureUserFolders();
 // followed either. On failure the old file is untouched and *why (when
 // given) says what went wrong.
 bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* why = nullptr);
-// The same, but never replaces a file that already exists (false, EEXIST).
+// The same, but never replaces a file that already exists (false, errno
+// EEXIST). On any failure errno holds the reason *why spells out.
 bool writeNewFile(const std::string& path, const std::string& bytes, std::string* why = nullptr);
 // A write split in two, so several files can be made ready first and then
 // all put in place together: the window in which a kill leaves some old and
@@ -40,6 +41,17 @@ bool commitStagedFile(StagedFile* f, std::string* why = nullptr);
 void dropStagedFile(StagedFile* f);
 // Temporary files a killed program left in the player's folders.
 void removeStaleTempFiles();
+// What reading a file from outside found. Each reader of the player's files
+// treats anything but Read as a damaged or missing file.
+enum class ReadStatus { Read, Missing, NotRegular, TooLong, Failed };
+// Reads at most `limit` bytes of a regular file into *bytes; TooLong when
+// the file holds more (the first `limit` bytes are read all the same).
+// Never waits: a pipe, a device or a folder is NotRegular, found without
+// opening it where possible. Below the player's folder a link is never
+// followed, neither for the file nor for a folder on the way (NotRegular
+// for the file, Failed for a folder). Failed leaves errno set.
+ReadStatus readRegularFile(const std::string& path, size_t limit, std::string* bytes);
+// A whole regular file, read as above.
 bool readWholeFile(const std::string& path, std::string* bytes);
 
 // One line on standard error: what could not be done, to which file, why.

@@ -5,6 +5,7 @@
 #include "combat/score.hpp"
 #include "persist/options.hpp"
 #include "persist/replays.hpp"
+#include "platform/paths.hpp"
 #include "platform/platform.hpp"
 #include "media/audio.hpp"
 #include "core/game_state.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kGameOverMusicSet = 12;
 constexpr int kOkSound = 1;
+constexpr int kCancelSound = 2;
 constexpr int kConfirmActs = 24;
 // The menu shows from phase 16 until a choice moves the phase to 992; the
 // screen ends at 1000.
@@ -35,6 +37,10 @@ struct EndMenu {
   bool saveFailed = false;
   int confirm = 0;
   int phase = 0;
+  // A replay of the same name is there: the question before it is replaced.
+  bool askingOverwrite = false;
+  int answer = 0;  // 0 YES, 1 NO
+  Handle dialog = 0;
 };
 
 int firstSelectable(const EndMenu& e) {
@@ -63,19 +69,36 @@ void drawEndScreen(const EndMenu& e) {
     drawText(80, 400, "CONTINUE", lit(e, kContinueOrExit));
     drawText(80, 440, "QUIT", lit(e, kQuit));
   }
+  if (!e.askingOverwrite) return;
+  // Laid out as the SAVE list asks before it replaces a slot.
+  platform().drawImage(320, 80, e.dialog, true);
+  drawText(170, 219, "Overwrite", true);
+  drawText(200, 255, "YES", e.answer == 0);
+  drawText(200, 279, "NO", e.answer == 1);
+  drawText(180, e.answer == 0 ? 255 : 279, ">", true);
 }
 
 bool choicePressed() {
   return padHeld(gPadConfig.shot) == 1 || padHeld(gPadConfig.bomb) == 1 || KeyHeld[kKeyReturn] == 1;
 }
 
+void replaySaved(EndMenu& e, bool ok) {
+  e.saveFailed = !ok;
+  e.replaySaved = true;
+  e.cursor = kContinueOrExit;
+}
+
 void act(EndMenu& e) {
   if (e.cursor == kSaveReplay) {
-    if (!e.replaySaved) {
-      e.saveFailed = !saveReplay();
-      e.replaySaved = true;
-      e.cursor = kContinueOrExit;
+    if (e.replaySaved) return;
+    const ReplaySave result = saveNewReplay();
+    if (result == ReplaySave::NameTaken) {
+      if (e.dialog == 0) e.dialog = platform().loadImage(contentPath("data/dialog_sav.png"));
+      e.askingOverwrite = true;
+      e.answer = 0;
+      return;
     }
+    replaySaved(e, result == ReplaySave::Saved);
     return;
   }
   if (e.cursor == kContinueOrExit && !e.finished) {
@@ -85,6 +108,21 @@ void act(EndMenu& e) {
     gGame.stage = 0;
   }
   e.phase = kMenuUntil;
+}
+
+// YES replaces the replay of the same name; NO or a cancel key goes back
+// to the menu with SAVE REPLAY still offered.
+void answerOverwrite(EndMenu& e) {
+  e.answer = menuCursor(e.answer, 2, 0);
+  const bool confirmed = takeConfirm();
+  if (confirmed && e.answer == 0) {
+    requestSound(kOkSound);
+    replaySaved(e, saveReplay());
+    e.askingOverwrite = false;
+  } else if (confirmed || takeCancel()) {
+    requestSound(kCancelSound);
+    e.askingOverwrite = false;
+  }
 }
 
 bool leaveKeyHeld() {
@@ -122,7 +160,10 @@ bool endScreen(bool finished) {
   while (e.phase < kPhaseEnd) {
     sampleInput(false, true);
     const bool menuShown = e.phase >= kMenuFrom && e.phase < kMenuUntil;
-    if (e.confirm == 0) e.cursor = menuCursor(e.cursor, finished ? 2 : 3, firstSelectable(e));
+    if (e.askingOverwrite)
+      answerOverwrite(e);
+    else if (e.confirm == 0)
+      e.cursor = menuCursor(e.cursor, finished ? 2 : 3, firstSelectable(e));
     drawEndScreen(e);
     if (!menuShown) e.phase += 1;
     playQueuedSounds();
@@ -130,7 +171,7 @@ bool endScreen(bool finished) {
 
     if (e.confirm > 0) {
       e.confirm += 1;
-    } else if (menuShown && choicePressed()) {
+    } else if (menuShown && !e.askingOverwrite && choicePressed()) {
       requestSound(kOkSound);
       e.confirm = 2;
     }
@@ -140,9 +181,10 @@ bool endScreen(bool finished) {
     }
     if (leaveKeyHeld() || !ok) {
       gGame.stage = 0;
-      return ok;
+      break;
     }
   }
+  if (e.dialog != 0) platform().deleteImage(e.dialog);
   return ok;
 }
 

@@ -1,13 +1,18 @@
 // The player's folder is outside input: a planted link, a full disk or a
 // crash half-way must never cost a file outside it or a file inside it.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <functional>
+#include <tuple>
 
 #include "combat/score.hpp"
 #include "persist/options.hpp"
+#include "persist/replay_check.hpp"
 #include "persist/replays.hpp"
 #include "persist/save_slots.hpp"
 #include "persist_fixture.hpp"
@@ -123,6 +128,114 @@ TEST_P(PlantedLinkTest, FullDiskKeepsTheOldFileAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, PlantedLinkTest, ::testing::ValuesIn(kWriters),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A start (the game's and the runner's) makes the player's folders that
+// are missing, but never behind a linked one: it refuses the link as the
+// writers do, and nothing, not even a folder, appears at its target.
+TEST_F(FileSafetyTest, StartMakesNothingBehindALinkedFolder) {
+  const fs::path elsewhere = root_ / "elsewhere";
+  for (const char* linked : {"Option", "Option/sav", "replay", "ScreenShots"}) {
+    SCOPED_TRACE(linked);
+    fs::remove_all(user_);
+    fs::create_directories((user_ / linked).parent_path());
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(elsewhere, user_ / linked);
+    ::testing::internal::CaptureStderr();
+    seedUserFiles();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "made behind the link: " << fs::directory_iterator(elsewhere)->path();
+    EXPECT_NE(said.find("cannot create folder " + (user_ / linked).string() + ": Not a directory"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(user_ / "replay")) || std::string(linked) == "replay")
+        << "the other folders are still made";
+    fs::remove_all(elsewhere);
+  }
+}
+
+// Every reader of the player's files meets a pipe, a folder or a link to a
+// device where a file should be. Each must come back at once and take it
+// for a damaged file: a pipe would block an open until someone writes to
+// it, and a device can be read without end.
+enum class OddFile { Pipe, Folder, LinkToDevice };
+const char* const kOddFileNames[] = {"Pipe", "Folder", "LinkToDevice"};
+
+struct PlayerFileReader {
+  const char* name;
+  const char* file;
+  std::function<bool()> takesItAsDamaged;
+};
+
+void PrintTo(const PlayerFileReader& r, std::ostream* os) { *os << r.name; }
+void PrintTo(OddFile odd, std::ostream* os) { *os << kOddFileNames[static_cast<int>(odd)]; }
+
+const PlayerFileReader kPlayerFileReaders[] = {
+    {"SaveSlots", "Option/sav/save05.dat", [] {
+       scanSlots(false);
+       return gSlotDirectory[5].damaged == 1 && gSlotDirectory[5].exists == 0;
+     }},
+    {"CheckFile", "replay/run.chk", [] {
+       ReplayCheck check;
+       return !readReplayCheck(userPath("replay/run.chk"), &check);
+     }},
+    {"Option", "Option/volumese.dat", [] {
+       gOptions.seVolume = 33;
+       loadOptions();
+       return gOptions.seVolume == 33;
+     }},
+    {"Replay", "replay/run.rpy", [] {
+       gReplayStream[5] = 9;
+       loadReplay("run.rpy");
+       return gReplayStream[5] == 0 && gGame.difficulty == 0;
+     }},
+};
+
+// Runs `read` in a child process: true when it came back, well within a
+// bound far above any honest read, with true. A reader that hangs would
+// otherwise hang the whole test program.
+bool comesBackWithTrue(const std::function<bool()>& read) {
+  const pid_t child = fork();
+  if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+    // A read without end must not take the machine's memory with it.
+    const rlimit cap{rlim_t{1} << 30, rlim_t{1} << 30};
+    setrlimit(RLIMIT_AS, &cap);
+#endif
+    _exit(read() ? 0 : 1);
+  }
+  int status = 0;
+  for (int waited = 0; waited < 1000; ++waited) {
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    usleep(10000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  ADD_FAILURE() << "still reading after 10 seconds";
+  return false;
+}
+
+class OddFileTest : public FileSafetyTest,
+                    public ::testing::WithParamInterface<std::tuple<PlayerFileReader, OddFile>> {};
+
+TEST_P(OddFileTest, IsTakenAsDamagedAtOnce) {
+  const auto& [reader, odd] = GetParam();
+  const fs::path path = user_ / reader.file;
+  fs::remove(path);
+  switch (odd) {
+    case OddFile::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
+    case OddFile::Folder: fs::create_directory(path); break;
+    case OddFile::LinkToDevice: fs::create_symlink("/dev/zero", path); break;
+  }
+  EXPECT_TRUE(comesBackWithTrue(reader.takesItAsDamaged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, OddFileTest,
+    ::testing::Combine(::testing::ValuesIn(kPlayerFileReaders),
+                       ::testing::Values(OddFile::Pipe, OddFile::Folder, OddFile::LinkToDevice)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + kOddFileNames[static_cast<int>(std::get<1>(info.param))];
+    });
 
 TEST_F(FileSafetyTest, WholeWritersReportSuccessAndFailure) {
   std::string why;

@@ -166,6 +166,14 @@ TEST_P(DamagedSlotTest, IsUnreadable) {
   EXPECT_EQ(gShip.lives, lives);
 }
 
+// A save line repeated far past the size of a save: its first 23 numbers
+// would make a valid save.
+const std::string kOverlongSave = [] {
+  std::string s;
+  while (s.size() < 200000) s += "1 ";
+  return s;
+}();
+
 const DamagedSlot kDamagedSlots[] = {
     {"empty", ""},
     {"short", "2014 3 7 9 5 2 4 1234500 0 0 3 3\n"},
@@ -194,6 +202,7 @@ const DamagedSlot kDamagedSlots[] = {
     {"month13", "2014 13 7 9 5 1 1 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"hugeYear", "99999999999 3 7 9 5 1 1 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"binary", "\x01\x02\xff\xfe"},
+    {"longerThanASave", kOverlongSave.c_str()},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, DamagedSlotTest, ::testing::ValuesIn(kDamagedSlots),

@@ -131,6 +131,52 @@ TEST_F(EndScreenTest, SaveReplayTwiceSavesOnceAndMovesToContinue) {
   EXPECT_EQ(gGame.stage, 1) << "CONTINUE keeps the stage";
 }
 
+// Two runs of one difficulty and score save under one name: the second
+// asks before it replaces the first, as the SAVE list asks for a slot.
+struct OverwriteCase {
+  const char* name;
+  std::vector<std::pair<int, int>> answer;  // taps after the question opened
+  bool replaced;
+};
+
+void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplayOverwriteTest : public EndScreenTest, public ::testing::WithParamInterface<OverwriteCase> {};
+
+TEST_P(ReplayOverwriteTest, AsksBeforeReplacingAReplayOfTheSameName) {
+  gGame.playMode = kPlayNormal;
+  gGame.score = 123450;
+  gReplayStream[1] = 0x10;
+  writeFile(user_ / "replay/HARD-000123450pts.rpy", "first run");
+  writeFile(user_ / "replay/HARD-000123450pts.chk", "its check");
+  // SAVE REPLAY, then the answer once the question is up.
+  std::vector<std::pair<int, int>> taps = {{kMenuShown, kKeyReturn}};
+  for (const auto& [after, key] : GetParam().answer) taps.emplace_back(kMenuShown + kChoiceGap + after, key);
+  EXPECT_FALSE(runEndScreen(false, taps, 200));
+  const std::string kept = readText(user_ / "replay/HARD-000123450pts.rpy");
+  if (GetParam().replaced) {
+    ASSERT_EQ(kept.size(), sizeof gReplayStream);
+    EXPECT_EQ(kept[1], 0x10);
+    EXPECT_NE(readText(user_ / "replay/HARD-000123450pts.chk"), "its check");
+  } else {
+    EXPECT_EQ(kept, "first run");
+    EXPECT_EQ(readText(user_ / "replay/HARD-000123450pts.chk"), "its check");
+  }
+  EXPECT_EQ(replayFiles(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReplayOverwriteTest,
+    ::testing::Values(OverwriteCase{"Unanswered", {}, false},
+                      OverwriteCase{"Yes", {{0, kKeyReturn}}, true},
+                      OverwriteCase{"No", {{0, kKeyArrowDown}, {4, kKeyReturn}}, false},
+                      OverwriteCase{"Escape", {{0, kKeyEscape}}, false},
+                      // NO goes back to the menu; SAVE REPLAY is asked again.
+                      OverwriteCase{"NoThenYes",
+                                    {{0, kKeyArrowDown}, {4, kKeyReturn}, {8, kKeyReturn}, {40, kKeyReturn}},
+                                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EndScreenTest, UnrecordedRunOffersNoReplay) {
   gGame.playMode = kPlayUnrecorded;
   // UP from CONTINUE wraps past SAVE REPLAY to QUIT.
