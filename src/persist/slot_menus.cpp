@@ -35,6 +35,8 @@ constexpr int kListAdvance = 16;
 // left of the row labels.
 constexpr int kCursorCanvasY = 0;
 constexpr int kEmptyNoteY = 45;
+// Clear of the two-line AUTO SAVE label.
+constexpr int kEmptyX = 100;
 constexpr int kInputFromFrame = 2;
 constexpr int kSavedFrames = 64;
 constexpr int kSaveRows = kSlotCount - 1;
@@ -87,7 +89,7 @@ void drawSlotList(int top, int selected, bool saving) {
     }
     const SlotRow& row = gSlotDirectory[r];
     if (!row.exists && !row.damaged) {
-      drawListNote(kDateX, e + kSecondLine / 2, "EMPTY");
+      drawListNote(kEmptyX, e + kSecondLine / 2, "EMPTY");
       continue;
     }
     drawListText(kDateX, e, row.dateText);

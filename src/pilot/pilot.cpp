@@ -1,6 +1,7 @@
 #include "pilot/pilot.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "combat/player_ship.hpp"
@@ -53,7 +54,16 @@ bool pilotSkillByName(const char* name, PilotSkill* out) {
       *out = n.skill;
       return true;
     }
-  return false;
+  // Or spelled out: reaction,horizon,late-percent,foresight.
+  int reaction = 0, horizon = 0, late = 0, foresight = 0;
+  char tail = 0;
+  if (std::sscanf(name, "%d,%d,%d,%d%c", &reaction, &horizon, &late, &foresight, &tail) != 4) return false;
+  if (reaction < 0 || reaction > 60 || horizon < kDecideEvery || horizon > kHorizon || late < 0 || late > 100 ||
+      (foresight != 0 && foresight != 1))
+    return false;
+  *out = PilotSkill{static_cast<int16_t>(reaction), static_cast<int16_t>(horizon), static_cast<int16_t>(late),
+                    foresight == 1, out->seed};
+  return true;
 }
 
 Pilot::Pilot(PlatformLayer& real, const PilotSkill& skill) : ahead_(real), skill_(skill) {

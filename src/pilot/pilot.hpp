@@ -22,7 +22,8 @@ struct PilotSkill {
   uint32_t seed = 1;             // the pilot's own dice, apart from the game's generator
 };
 
-// Named settings for the headless runner: "perfect", "middling", "novice".
+// Named settings for the headless runner ("perfect", "middling", "novice"),
+// or one spelled out as "reaction,horizon,late-percent,foresight(0/1)".
 bool pilotSkillByName(const char* name, PilotSkill* out);
 
 struct PilotCounts {

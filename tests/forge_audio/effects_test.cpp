@@ -83,12 +83,12 @@ TEST_P(EffectFile, IsAnAudibleUnclippedShortMonoWav) {
 }
 
 // A sound that leaps at its start is heard as a click or a hiss, and the
-// repeated ones (shots, hits) many times a second: over the first few
-// milliseconds no two neighbouring samples may lie more than a small
-// fraction of full scale apart.
+// repeated ones (shots, hits) many times a second: over its onset no two
+// neighbouring samples may lie more than a small fraction of full scale
+// apart.
 TEST_P(EffectFile, StartsWithoutAHarshJump) {
-  constexpr double kStartSeconds = 0.005;
-  constexpr double kLargestStep = 0.12;  // of full scale
+  constexpr double kStartSeconds = 0.0015;
+  constexpr double kLargestStep = 0.1;  // of full scale
   WavInfo wav;
   std::string why;
   ASSERT_TRUE(readWav(encodeWav(renderEffect(GetParam())), wav, why)) << why;

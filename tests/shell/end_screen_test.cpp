@@ -140,6 +140,7 @@ TEST_F(EndScreenTest, SaveReplayTwiceSavesOnceAndMovesToContinue) {
 
 TEST_F(EndScreenTest, UnrecordedRunOffersNoReplay) {
   gGame.playMode = kPlayUnrecorded;
+  kit.recordDraws = true;
   int saveReplayBrightness = -1;
   // UP from CONTINUE wraps past SAVE REPLAY to QUIT.
   everyPresent([&](int64_t n) {

@@ -58,7 +58,7 @@ void burst(Cell& c, double r, bool smoke) {
   // Smoke first (beneath), from the middle of the life on: thin, and gone
   // before the sheet ends, so the ground shows through the cloud.
   if (smoke && t > 0.3) {
-    double s = std::min(1.0, (t - 0.3) * 2.5), fade = 1.0 - std::min(1.0, std::max(0.0, (t - 0.55) * 2.4));
+    double s = std::min(1.0, (t - 0.3) * 2.5), fade = 1.0 - std::min(0.75, std::max(0.0, (t - 0.55) * 1.7));
     for (const L& l : lobes) {
       double rr = l.r * grow * (0.85 + 0.2 * t);
       Col base = pal::kSmoke.mix(kBlastDeep, heat * 0.4);
