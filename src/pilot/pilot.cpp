@@ -42,8 +42,8 @@ struct NamedSkill {
 };
 const NamedSkill kNamedSkills[] = {
     {"perfect", PilotSkill{}},
-    {"middling", PilotSkill{8, 14, 12, false, 1}},
-    {"novice", PilotSkill{14, 10, 25, false, 1}},
+    {"middling", PilotSkill{3, 20, 5, true, 1}},
+    {"novice", PilotSkill{8, 14, 12, false, 1}},
 };
 
 }  // namespace
