@@ -26,6 +26,9 @@ namespace {
 struct Args {
   std::string script, replay, saveReplay, userDir, verify;
   bool pilot = false;
+  qx::PilotSkill skill;
+  uint32_t pilotSeed = 1;
+  bool oneStage = false;
   std::string contentDir;
   int difficulty = 1;
   int stage = 1;
@@ -65,6 +68,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
       a->pilot = true;
       continue;
     }
+    if (opt == "--one-stage") {
+      a->oneStage = true;
+      continue;
+    }
     if (!next(&v)) {
       *error = "missing value after " + opt;
       return false;
@@ -82,6 +89,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
       a->contentDir = v;
     } else if (opt == "--user-dir") {
       a->userDir = v;
+    } else if (opt == "--pilot-skill" && qx::pilotSkillByName(v, &a->skill)) {
+      continue;
+    } else if (opt == "--pilot-seed" && parseCount(v, &n) && n >= 1 && n <= 0xFFFFFFFFLL) {
+      a->pilotSeed = static_cast<uint32_t>(n);
     } else if (opt == "--difficulty" && parseCount(v, &n) && n <= 3) {
       a->difficulty = static_cast<int>(n);
     } else if (opt == "--stage" && parseCount(v, &n) && n >= 1 && n <= 99) {
@@ -142,7 +153,8 @@ int main(int argc, char** argv) {
           "usage: quillex-sim [--script FILE | --replay FILE | --pilot | --verify FILE]\n"
           "                   [--difficulty 0..3] [--stage N] [--from-restart 1..8]\n"
           "                   [--frames N] [--digest-at N,N,..] [--digest-every N]\n"
-          "                   [--save-replay FILE] [--content DIR] [--user-dir DIR]\n");
+          "                   [--save-replay FILE] [--content DIR] [--user-dir DIR]\n"
+          "                   [--pilot-skill perfect|middling|novice] [--pilot-seed N] [--one-stage]\n");
       return 0;
     }
     return fail(error);
@@ -202,7 +214,9 @@ int main(int argc, char** argv) {
     kit.keys[keys.shot] = (b & qx::kInShot) != 0;
     kit.keys[keys.bomb] = (b & qx::kInBomb) != 0;
   };
-  qx::Pilot pilot(kit);
+  args.skill.seed = args.pilotSeed;
+  qx::Pilot pilot(kit, args.skill);
+  bool stageCleared = false;
   auto applyInput = [&](long long frame) {
     if (args.pilot) {
       pressBits(frame == 0 ? 0 : pilot.nextInput());
@@ -247,6 +261,11 @@ int main(int argc, char** argv) {
     const bool clearing = qx::gGame.stageEndSeq >= 1000 && qx::gShip.deathTimer == 0 &&
                           qx::gGame.stageEndCounter + 1 >= 100000;
     if (clearing && (qx::gGame.stage >= qx::kLastRunStage || qx::gGame.practice)) endReason = qx::kEndRunComplete;
+    // One stage only: its clear ends the run.
+    if (clearing && args.oneStage) {
+      stageCleared = true;
+      kit.windowClosed = true;
+    }
     // The run is over: the end screens wait for a player, so stop here.
     if (endReason == qx::kEndGameOver || endReason == qx::kEndRunComplete) kit.windowClosed = true;
     if (frame >= limit) {
@@ -278,10 +297,12 @@ int main(int argc, char** argv) {
   }
   if (args.pilot) {
     const qx::PilotCounts& c = pilot.counts();
-    std::printf("pilot stage %d lives %d bombs %d decisions %lld trial-frames %lld bombs-used %lld\n",
+    std::printf("pilot stage %d lives %d bombs %d decisions %lld trial-frames %lld bombs-used %lld "
+                "lives-lost %lld cleared %s\n",
                 lastStage, qx::gShip.lives, qx::gShip.bombs,
                 static_cast<long long>(c.decisions), static_cast<long long>(c.trialFrames),
-                static_cast<long long>(c.bombs));
+                static_cast<long long>(c.bombs), static_cast<long long>(c.livesLost),
+                stageCleared || endReason == qx::kEndRunComplete ? "yes" : "no");
   }
   std::printf("end frame %lld reason %s score %d digest %016llx\n", frame,
               limitReached ? "frames" : reasonName(endReason), qx::gGame.score,

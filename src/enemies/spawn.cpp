@@ -62,7 +62,13 @@ int16_t spawnDelayClass(int32_t f) {
   return 0;
 }
 
+bool gMapSpawnsHidden = false;
+
 void spawnSweep() {
+  if (gMapSpawnsHidden) {
+    gScroll.initialSweep = 0;
+    return;
+  }
   const StageMap& m = gStageMap;
   const bool initial = gScroll.initialSweep == 1;
   const int32_t t = gScroll.spawnColumn - 2;

@@ -11,6 +11,11 @@ namespace qx {
 // is Scroll.spawnColumn - 2. Clears Scroll.initialSweep.
 void spawnSweep();
 
+// Set only while the pilot tries moves ahead on a copy of the game, for a
+// pilot that must not know what the map sends next: the sweep then places
+// nothing. The game itself never sets it.
+extern bool gMapSpawnsHidden;
+
 // The stage step calls this every frame; on the first frame of a stage
 // played from its beginning it places the script object of stages 1, 7
 // and 11 and moves the restart point to 1.

@@ -12,6 +12,10 @@ namespace {
 constexpr int kAdvance = 16;
 constexpr int kHalfX = 8;
 constexpr int kHalfY = 10;
+constexpr int kRowBarLeft = 16, kRowBarRight = 476;
+constexpr uint32_t kRowBarColour = 0x1c3a6a;
+constexpr int kRowBarAlpha = 150;
+constexpr int kNoteLevel = 170;
 
 }  // namespace
 
@@ -32,5 +36,20 @@ void drawListText(int x, int y, const char* text) {
 }
 
 void drawListCursor(int canvasX, int canvasY) { platform().drawImage(canvasX, canvasY, gImages.cursor, true); }
+
+void drawListRowBar(int top, int height) {
+  PlatformLayer& kit = platform();
+  kit.setBlend(Blend::Alpha, kRowBarAlpha);
+  // Upright (ux, uy) lies at canvas (640 - uy, ux).
+  kit.fillRect(640 - (top + height), kRowBarLeft, 640 - top, kRowBarRight, kRowBarColour);
+  kit.setBlend(Blend::None, 0);
+}
+
+void drawListNote(int x, int y, const char* text) {
+  PlatformLayer& kit = platform();
+  kit.setBrightness(kNoteLevel, kNoteLevel, kNoteLevel);
+  drawSmallText(x, y + 2, text);
+  kit.setBrightness(255, 255, 255);
+}
 
 }  // namespace qx

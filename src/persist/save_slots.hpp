@@ -58,6 +58,9 @@ bool loadSlot(int slot);
 // Saving: rows 0..59 from slots 1..60. Loading: rows 0..60 from slots 0..60.
 void scanSlots(bool saving);
 void drawSlotList(int top, int selected, bool saving);
+// A save row's score: "%8dpts" as far as the row's room allows, its leading
+// blanks and then its unit dropped first.
+void scoreText(int32_t score, char* out, int size);
 bool saveSlotMenu();
 // On return with true and cancelled false, a run was loaded and
 // GameState.stage set.

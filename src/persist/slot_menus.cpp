@@ -1,6 +1,7 @@
 // The LOAD list (pause menu and title CONTINUE) and the SAVE list with its
 // overwrite question.
 #include <cstdio>
+#include <cstring>
 
 #include "persist/list_text.hpp"
 #include "persist/save_slots.hpp"
@@ -9,6 +10,7 @@
 #include "media/audio.hpp"
 #include "core/game_state.hpp"
 #include "shell/input.hpp"
+#include "shell/key_hints.hpp"
 #include "shell/presentation.hpp"
 #include "shell/text.hpp"
 
@@ -24,7 +26,17 @@ constexpr int kFirstRowY = 67;
 constexpr int kSecondLine = 14;
 constexpr int kDateX = 82;
 constexpr int kInfoX = 90;
-constexpr int kScoreX = 315;
+// The score ends at the right edge of the rows; its leading blanks and then
+// its unit give way when the info text needs the room.
+constexpr int kScoreRight = 476;
+constexpr int kInfoRight = kInfoX + 16 * 14;
+constexpr int kListAdvance = 16;
+// The cursor's corner lies on the picture's left edge, so its arrow stands
+// left of the row labels.
+constexpr int kCursorCanvasY = 0;
+constexpr int kEmptyNoteY = 45;
+// Clear of the two-line AUTO SAVE label.
+constexpr int kEmptyX = 100;
 constexpr int kInputFromFrame = 2;
 constexpr int kSavedFrames = 64;
 constexpr int kSaveRows = kSlotCount - 1;
@@ -40,14 +52,33 @@ enum class SaveState { Choosing, Overwrite, Saved };
 
 }  // namespace
 
+void scoreText(int32_t score, char* out, int size) {
+  std::snprintf(out, static_cast<size_t>(size), "%8dpts", score);
+  const int room = (kScoreRight - kInfoRight) / kListAdvance;
+  const char* text = out;
+  while (*text == ' ' && static_cast<int>(std::strlen(text)) > room) ++text;
+  std::memmove(out, text, std::strlen(text) + 1);
+  const int length = static_cast<int>(std::strlen(out));
+  if (length > room && length > 3) out[length - 3] = '\0';
+}
+
 void drawSlotList(int top, int selected, bool saving) {
   const int rows = saving ? kSaveRows : kSlotCount;
   drawListText(207, 20, saving ? "SAVE" : "LOAD");
+  if (!saving) {
+    bool any = false;
+    for (int r = 0; r < rows && !any; ++r) any = gSlotDirectory[r].exists != 0;
+    // Nothing to load yet: say where saves come from.
+    if (!any) drawCentredSmallText(kEmptyNoteY, "NO SAVES YET: SAVE FROM THE PAUSE MENU");
+  }
   for (int k = 0; k < kVisibleRows; ++k) {
     const int r = top + k;
     if (r < 0 || r >= rows) continue;
     const int e = kFirstRowY + kRowPitch * k;
-    if (r == selected) drawListCursor(542 - kRowPitch * k, 13);
+    if (r == selected) {
+      drawListRowBar(e, kRowPitch - 4);
+      drawListCursor(542 - kRowPitch * k, kCursorCanvasY);
+    }
     if (!saving && r == 0) {
       drawListText(20, e, "AUTO");
       drawListText(20, e + 14, "SAVE");
@@ -57,12 +88,17 @@ void drawSlotList(int top, int selected, bool saving) {
       drawListText(23, e + 7, label);
     }
     const SlotRow& row = gSlotDirectory[r];
+    if (!row.exists && !row.damaged) {
+      drawListNote(kEmptyX, e + kSecondLine / 2, "EMPTY");
+      continue;
+    }
     drawListText(kDateX, e, row.dateText);
     drawListText(kInfoX, e + kSecondLine, row.infoText);
     if (row.score >= 0) {
       char score[24];
-      std::snprintf(score, sizeof score, "%8dpts", row.score);
-      drawListText(kScoreX, e + kSecondLine, score);
+      scoreText(row.score, score, sizeof score);
+      const int x = kScoreRight - kListAdvance * static_cast<int>(std::strlen(score));
+      drawListText(x, e + kSecondLine, score);
     }
   }
 }
@@ -78,6 +114,7 @@ bool loadSlotMenu(bool* cancelled) {
     if (frame >= kInputFromFrame) {
       top = scrollTop(top, selected);
       drawSlotList(top, selected, false);
+      drawKeyHints(HintSet::List);
       if (gSlotDirectory[selected].exists && takeConfirm()) {
         if (loadSlot(selected)) {
           requestSound(1);
@@ -129,6 +166,7 @@ bool saveSlotMenu() {
         selected = menuCursor(selected, kSaveRows, 0);
         top = scrollTop(top, selected);
         drawSlotList(top, selected, true);
+        drawKeyHints(HintSet::List);
         if (stateFrame < kInputFromFrame) break;
         if (takeConfirm()) {
           if (!gSlotDirectory[selected].exists && !gSlotDirectory[selected].damaged) {

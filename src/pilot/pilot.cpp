@@ -1,6 +1,11 @@
 #include "pilot/pilot.hpp"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 #include "combat/player_ship.hpp"
+#include "enemies/spawn.hpp"
 #include "pilot/judge.hpp"
 #include "core/game_state.hpp"
 #include "shell/input.hpp"
@@ -10,19 +15,16 @@ namespace qx {
 namespace {
 
 // Frames a choice is kept before the next look ahead, and how far ahead a
-// look reaches.
+// look reaches at most.
 constexpr int16_t kDecideEvery = 4;
 constexpr int16_t kHorizon = 24;
+constexpr int16_t kLongStep = 10;
 
 // The nine ways to move: still, the four directions and the four diagonals.
 constexpr uint8_t kMoves[] = {
     0,       kInUp,           kInDown,           kInLeft,           kInRight,
     kInUp | kInLeft, kInUp | kInRight, kInDown | kInLeft, kInDown | kInRight,
 };
-
-// How long a move is held inside the look before the ship stops: a short
-// sidestep, a longer one, and the whole look.
-constexpr int16_t kMoveLengths[] = {kDecideEvery, 10, kHorizon};
 
 // A death inside the look outweighs anything else; a later one is better
 // than an earlier one.
@@ -33,11 +35,62 @@ constexpr double kKeepCourse = 50.0;
 
 bool controllable() { return gGame.sceneMode == 0 && gShip.deathTimer == 0; }
 
+// The settings the headless runner knows by name.
+struct NamedSkill {
+  const char* name;
+  PilotSkill skill;
+};
+const NamedSkill kNamedSkills[] = {
+    {"perfect", PilotSkill{}},
+    {"middling", PilotSkill{3, 20, 5, true, 1}},
+    {"novice", PilotSkill{8, 14, 12, false, 1}},
+};
+
 }  // namespace
+
+bool pilotSkillByName(const char* name, PilotSkill* out) {
+  for (const NamedSkill& n : kNamedSkills)
+    if (std::strcmp(n.name, name) == 0) {
+      *out = n.skill;
+      return true;
+    }
+  // Or spelled out: reaction,horizon,late-percent,foresight.
+  int reaction = 0, horizon = 0, late = 0, foresight = 0;
+  char tail = 0;
+  if (std::sscanf(name, "%d,%d,%d,%d%c", &reaction, &horizon, &late, &foresight, &tail) != 4) return false;
+  if (reaction < 0 || reaction > 60 || horizon < kDecideEvery || horizon > kHorizon || late < 0 || late > 100 ||
+      (foresight != 0 && foresight != 1))
+    return false;
+  *out = PilotSkill{static_cast<int16_t>(reaction), static_cast<int16_t>(horizon), static_cast<int16_t>(late),
+                    foresight == 1, out->seed};
+  return true;
+}
+
+Pilot::Pilot(PlatformLayer& real, const PilotSkill& skill) : ahead_(real), skill_(skill) {
+  skill_.horizon = std::clamp<int16_t>(skill_.horizon, kDecideEvery, kHorizon);
+  skill_.reactionFrames = std::clamp<int16_t>(skill_.reactionFrames, 0, kDecideEvery * (kPendingMax - 1));
+  dice_ = skill_.seed != 0 ? skill_.seed : 1;
+}
+
+// The pilot's own dice: never the game's generator, whose draws are part of
+// the run.
+bool Pilot::rollLate() {
+  if (skill_.lateDodgePercent <= 0) return false;
+  dice_ = dice_ * 1664525u + 1013904223u;
+  return static_cast<int>((dice_ >> 16) % 100u) < skill_.lateDodgePercent;
+}
+
+void Pilot::queue(uint8_t move, bool bomb) {
+  if (pendingCount_ == kPendingMax) {
+    std::copy(pending_ + 1, pending_ + kPendingMax, pending_);
+    --pendingCount_;
+  }
+  pending_[pendingCount_++] = Pending{frame_ + skill_.reactionFrames, move, bomb};
+}
 
 double Pilot::tryOut(const Trial& trial, double holdingsBefore) {
   ahead_.rewind();
-  for (int16_t f = 0; f < kHorizon; ++f) {
+  for (int16_t f = 0; f < skill_.horizon; ++f) {
     uint8_t bits = kInShot | (f < trial.firstFrames ? trial.first : 0);
     if (f == 0 && trial.bomb) bits |= kInBomb;
     ahead_.step(bits);
@@ -54,6 +107,7 @@ void Pilot::decide() {
   ++counts_.decisions;
   const double before = holdingsValue();
   ahead_.begin();
+  gMapSpawnsHidden = !skill_.foresight;
   double best = 0.0;
   Trial chosen{0, kDecideEvery, false};
   bool any = false;
@@ -65,26 +119,55 @@ void Pilot::decide() {
       any = true;
     }
   };
+  // How long a move is held inside the look before the ship stops: a short
+  // sidestep, a longer one, and the whole look.
+  const int16_t lengths[] = {kDecideEvery, std::min(kLongStep, skill_.horizon), skill_.horizon};
   for (uint8_t move : kMoves)
-    for (int16_t length : kMoveLengths) consider(Trial{move, length, false});
+    for (int16_t length : lengths) consider(Trial{move, length, false});
   // No way out by moving alone: a bomb, if one can go off now.
   const bool bombReady = gShip.bombs > 0 && (last_ & kInBomb) == 0;
   if (best < kDeath / 2 && bombReady)
-    for (uint8_t move : kMoves) consider(Trial{move, kHorizon, true});
+    for (uint8_t move : kMoves) consider(Trial{move, skill_.horizon, true});
+  gMapSpawnsHidden = false;
   ahead_.end();
 
-  planned_ = chosen.first;
   planLeft_ = kDecideEvery;
-  bombNext_ = chosen.bomb;
+  if (skill_.reactionFrames == 0) {
+    planned_ = chosen.first;
+    bombNext_ = chosen.bomb;
+  } else {
+    queue(chosen.first, chosen.bomb);
+  }
 }
 
 uint8_t Pilot::nextInput() {
+  ++frame_;
+  const bool dying = gShip.deathTimer != 0;
+  if (dying && !wasDying_) ++counts_.livesLost;
+  wasDying_ = dying;
   if (!controllable()) {
     planLeft_ = 0;
+    pendingCount_ = 0;
     last_ = kInShot;
     return last_;
   }
-  if (planLeft_ <= 0) decide();
+  if (planLeft_ <= 0) {
+    if (rollLate())
+      planLeft_ = kDecideEvery;  // this look is missed: the old course holds
+    else
+      decide();
+  }
+  // Choices made a reaction time ago take over now.
+  int taken = 0;
+  while (taken < pendingCount_ && pending_[taken].due <= frame_) {
+    planned_ = pending_[taken].move;
+    bombNext_ = bombNext_ || pending_[taken].bomb;
+    ++taken;
+  }
+  if (taken > 0) {
+    std::copy(pending_ + taken, pending_ + pendingCount_, pending_);
+    pendingCount_ -= taken;
+  }
   --planLeft_;
   uint8_t bits = kInShot | planned_;
   if (bombNext_) {

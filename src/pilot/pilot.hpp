@@ -10,15 +10,32 @@
 
 namespace qx {
 
+// How well the pilot plays. The default is the perfect pilot the recorded
+// runs come from; the others play like a person: they act a little late,
+// look less far ahead, now and then dodge one look too late, and do not see
+// what the map is about to send in.
+struct PilotSkill {
+  int16_t reactionFrames = 0;    // a choice is acted on this many frames after it is made
+  int16_t horizon = 24;          // frames looked ahead, 4..24
+  int16_t lateDodgePercent = 0;  // chance that a look changes nothing
+  bool foresight = true;         // the looks see the map's coming enemies
+  uint32_t seed = 1;             // the pilot's own dice, apart from the game's generator
+};
+
+// Named settings for the headless runner ("perfect", "middling", "novice"),
+// or one spelled out as "reaction,horizon,late-percent,foresight(0/1)".
+bool pilotSkillByName(const char* name, PilotSkill* out);
+
 struct PilotCounts {
   int64_t decisions = 0;
   int64_t trialFrames = 0;
   int64_t bombs = 0;
+  int64_t livesLost = 0;
 };
 
 class Pilot {
  public:
-  explicit Pilot(PlatformLayer& real) : ahead_(real) {}
+  explicit Pilot(PlatformLayer& real, const PilotSkill& skill = {});
 
   // The input byte for the next frame. Called where the real loop hands a
   // frame over (after it has been presented and counted).
@@ -35,11 +52,26 @@ class Pilot {
   double tryOut(const Trial& trial, double holdingsBefore);
   void decide();
 
+  struct Pending {
+    int64_t due;
+    uint8_t move;
+    bool bomb;
+  };
+  static constexpr int kPendingMax = 16;
+  bool rollLate();
+  void queue(uint8_t move, bool bomb);
+
   Lookahead ahead_;
+  PilotSkill skill_;
+  uint32_t dice_ = 1;
+  int64_t frame_ = 0;
+  Pending pending_[kPendingMax] = {};
+  int pendingCount_ = 0;
   uint8_t planned_ = 0;
   int16_t planLeft_ = 0;
   bool bombNext_ = false;
   uint8_t last_ = 0;
+  bool wasDying_ = false;
   PilotCounts counts_;
 };
 

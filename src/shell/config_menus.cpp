@@ -6,6 +6,7 @@
 #include "media/audio.hpp"
 #include "core/game_state.hpp"
 #include "shell/input.hpp"
+#include "shell/key_hints.hpp"
 #include "shell/presentation.hpp"
 #include "shell/screens.hpp"
 #include "shell/text.hpp"
@@ -53,6 +54,11 @@ constexpr const char* kAspectLabels[3] = {"4:3", "16:10", "16:9"};
 constexpr int kDisplayValueX = 295;
 
 constexpr Row kResetRows[2] = {{"YES", 335}, {"NO", 359}};
+// Under the dialog: what YES erases, so nobody has to guess.
+constexpr const char* kResetNotes[3] = {"YES ERASES EVERY HIGH SCORE, SAVE SLOT,",
+                                        "REPLAY AND SCREENSHOT, AND PUTS KEYS, PAD,",
+                                        "SOUND AND DISPLAY BACK TO THEIR DEFAULTS."};
+constexpr int kResetNotesY = 420, kResetNotesPitch = 18;
 constexpr int kResetYes = 0, kResetNo = 1;
 
 void drawRows(const TitleMenu& m, const Row* rows, int count, int x) {
@@ -133,7 +139,7 @@ void runConfigScreen(TitleMenu& m) {
       changeScreen(m, kScreenTop, 0);
     return;
   }
-  drawText(64, 250, "CONFIG", true);
+  drawHeading(64, 250, "CONFIG");
   drawRows(m, kConfigRows, 6, 80);
 }
 
@@ -152,7 +158,7 @@ void runKeyConfigScreen(TitleMenu& m) {
       backToConfig(m);
     if (m.screenChanged) return;
   }
-  drawText(64, 250, "KEY CONFIG", true);
+  drawHeading(64, 250, "KEY CONFIG");
   drawRows(m, kKeyRows, 11, 80);
   for (int i = 0; i < kKeyAssignable; ++i) {
     const bool selected = i == m.cursor;
@@ -177,7 +183,7 @@ void runPadConfigScreen(TitleMenu& m) {
       backToConfig(m);
     if (m.screenChanged) return;
   }
-  drawText(64, 250, "PAD CONFIG", true);
+  drawHeading(64, 250, "PAD CONFIG");
   drawRows(m, kPadRows, 6, 80);
   for (int i = 0; i < kPadAssignable; ++i) {
     const bool selected = i == m.cursor;
@@ -207,7 +213,7 @@ void runSoundScreen(TitleMenu& m) {
     backToConfig(m);
     return;
   }
-  drawText(64, 250, "SOUND", true);
+  drawHeading(64, 250, "SOUND");
   drawRows(m, kSoundRows, 3, 80);
   drawNumber(186, 322, gOptions.seVolume, 10, itemLit(m, 0));
   drawNumber(186, 358, gOptions.musicVolume, 10, itemLit(m, 1));
@@ -226,7 +232,7 @@ void runDisplayScreen(TitleMenu& m) {
     backToConfig(m);
     return;
   }
-  drawText(64, 250, "DISPLAY", true);
+  drawHeading(64, 250, "DISPLAY");
   drawRows(m, kDisplayRows, 6, 80);
   for (int i = 0; i < kDisplayReturn; ++i) drawText(kDisplayValueX, kDisplayRows[i].y, displayValue(i), itemLit(m, i));
 }
@@ -242,6 +248,7 @@ void runDataResetScreen(TitleMenu& m) {
   drawText(130, 299, "initialization", true);
   drawRows(m, kResetRows, 2, 200);
   drawText(180, kResetRows[m.cursor == kResetYes ? kResetYes : kResetNo].y, ">", true);
+  for (int i = 0; i < 3; ++i) drawCentredSmallText(kResetNotesY + kResetNotesPitch * i, kResetNotes[i]);
 }
 
 }  // namespace qx

@@ -10,6 +10,7 @@
 #include "media/audio.hpp"
 #include "core/game_state.hpp"
 #include "shell/input.hpp"
+#include "shell/key_hints.hpp"
 #include "shell/presentation.hpp"
 #include "shell/screens.hpp"
 #include "shell/text.hpp"
@@ -48,6 +49,15 @@ int firstSelectable(const EndMenu& e) {
   return e.replaySaved ? kContinueOrExit : kSaveReplay;
 }
 
+const char* unavailableReason(const EndMenu& e) {
+  if (!e.replaySaved) return nullptr;
+  switch (gGame.playMode) {
+    case kPlayNormal: return "SAVED";
+    case kPlayReplay: return "THIS IS A REPLAY";
+    default: return "ONLY A RUN FROM NEW GAME IS RECORDED";
+  }
+}
+
 bool lit(const EndMenu& e, int item) { return e.cursor == item && (e.confirm / 2) % 2 == 0; }
 
 void drawEndScreen(const EndMenu& e) {
@@ -61,14 +71,23 @@ void drawEndScreen(const EndMenu& e) {
   drawNumber(kScoreFieldX, 290, shownHiScore(), kScoreDigits,
              true);
   if (e.phase < kMenuFrom || e.phase >= kMenuUntil) return;
-  drawText(80, 360, "SAVE REPLAY", lit(e, kSaveReplay) && !e.replaySaved);
-  if (e.saveFailed) drawSmallText(80, 384, "COULD NOT SAVE THE REPLAY");
+  // The cursor skips SAVE REPLAY once there is nothing (more) to save, so it
+  // is shown as out of reach, with the reason beside it.
+  if (e.replaySaved)
+    drawUnavailableText(80, 360, "SAVE REPLAY");
+  else
+    drawText(80, 360, "SAVE REPLAY", lit(e, kSaveReplay));
+  if (e.saveFailed)
+    drawSmallText(80, 384, "COULD NOT SAVE THE REPLAY");
+  else if (const char* why = unavailableReason(e))
+    drawSmallText(80, 384, why);
   if (e.finished) {
     drawText(80, 400, "EXIT", lit(e, kContinueOrExit));
   } else {
     drawText(80, 400, "CONTINUE", lit(e, kContinueOrExit));
     drawText(80, 440, "QUIT", lit(e, kQuit));
   }
+  drawKeyHints(HintSet::EndScreen);
   if (!e.askingOverwrite) return;
   // Laid out as the SAVE list asks before it replaces a slot.
   platform().drawImage(320, 80, e.dialog, true);

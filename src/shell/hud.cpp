@@ -8,6 +8,7 @@
 #include "platform/platform.hpp"
 #include "media/asset_tables.hpp"
 #include "core/game_state.hpp"
+#include "shell/key_hints.hpp"
 #include "shell/text.hpp"
 #include "world/scroll.hpp"
 
@@ -26,9 +27,12 @@ constexpr int32_t kLargeShownAfter = 159, kLargePaidAt = 200;
 constexpr int32_t kSmallBonusPoints = 5000, kLargeBonusPoints = 50000;
 constexpr int32_t kFadeOutCounter = 400;
 constexpr int kSmallBonusItem = 7, kLargeBonusItem = 8;
-// Eleven-digit tally fields: drawNumber x and width for the last digit at
-// upright x 308 (bonuses) and 592 (scores).
-constexpr int kBonusFieldX = 140, kScoreFieldX = 424, kTallyDigits = 10;
+// Eleven-digit tally fields, all right-aligned on one column with the last
+// digit at upright x 308, so every line lies inside the stage-clear panel
+// (upright x 120..360, centred on the picture). The totals' rows are the tops
+// of their digits; the bonuses' are centred on upright y 200 and 270.
+constexpr int kTallyFieldX = 140, kTallyDigits = 10;
+constexpr int kSmallBonusY = 190, kLargeBonusY = 260, kScoreY = 282, kHiScoreY = 328;
 
 // The roll's lines are 30 apart and drawn while within the picture.
 constexpr int kRollSpacing = 30, kRollTop = -9, kRollBottom = 649, kRollGone = -10;
@@ -88,7 +92,7 @@ void drawTally() {
     drawText(200, 160, line, false);
   }
   if (t >= kSmallPaidAt) {
-    drawNumber(kBonusFieldX, 190, gHud.smallBonusValue, kTallyDigits, true);
+    drawNumber(kTallyFieldX, kSmallBonusY, gHud.smallBonusValue, kTallyDigits, true);
     if (t == kSmallPaidAt && live) addScore(gHud.smallBonusValue, true);
   }
   if (t > kLargeShownAfter) {
@@ -97,11 +101,11 @@ void drawTally() {
     drawText(200, 230, line, false);
   }
   if (t >= kLargePaidAt) {
-    drawNumber(kBonusFieldX, 260, gHud.largeBonusValue, kTallyDigits, true);
+    drawNumber(kTallyFieldX, kLargeBonusY, gHud.largeBonusValue, kTallyDigits, true);
     if (t == kLargePaidAt && live) addScore(gHud.largeBonusValue, true);
   }
-  drawNumber(kScoreFieldX, 272, gGame.score, kTallyDigits, true);
-  drawNumber(kScoreFieldX, 318, shownHiScore(), kTallyDigits, true);
+  drawNumber(kTallyFieldX, kScoreY, gGame.score, kTallyDigits, true);
+  drawNumber(kTallyFieldX, kHiScoreY, shownHiScore(), kTallyDigits, true);
 }
 
 void moveFade(bool tally) {
@@ -123,6 +127,18 @@ void drawPauseMenu(int pauseConfirm) {
     drawText(160, 240 + 36 * i, kPauseItems[i], lit);
   }
   drawText(160, 480, gGame.difficultyLabelPlain[gGame.difficulty & 3], true);
+  drawKeyHints(HintSet::Pause);
+}
+
+// Without a caption the demonstration looks like a game that started by
+// itself; a replay says how to speed it up or leave it.
+void drawPlaybackCaption() {
+  if (gGame.playMode == kPlayDemo) {
+    drawText(240 - 2 * 16, 578, "DEMO", true);
+    drawKeyHints(HintSet::Demo);
+  } else if (gGame.playMode == kPlayReplay) {
+    drawKeyHints(HintSet::Replay);
+  }
 }
 
 }  // namespace
@@ -150,6 +166,7 @@ void drawHud(int pauseConfirm) {
   if (tally) drawTally();
   moveFade(tally);
   drawFadeOverlay();
+  drawPlaybackCaption();
   if (gGame.paused) drawPauseMenu(pauseConfirm);
 }
 

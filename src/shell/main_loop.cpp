@@ -5,12 +5,14 @@
 #include "combat/player_ship.hpp"
 #include "persist/options.hpp"
 #include "persist/replay_check.hpp"
+#include "persist/replays.hpp"
 #include "persist/save_slots.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
 #include "media/asset_tables.hpp"
 #include "media/audio.hpp"
 #include "combat/balance.hpp"
+#include "core/random.hpp"
 #include "shell/frame_sequence.hpp"
 #include "core/game_state.hpp"
 #include "shell/hud.hpp"
@@ -33,6 +35,32 @@ constexpr int32_t kStageCleared = 100000;
 constexpr int32_t kPauseLockout = 99992;
 
 std::function<void()> gFrameObserver;
+
+// The window mode asked for at start-up stands in for the stored one until
+// the player sets a mode himself (DISPLAY, or DATA RESET); the stored one is
+// what gets written back.
+struct WindowOverride {
+  int8_t mode = -1;
+  uint8_t stored = 0;
+};
+WindowOverride gWindowOverride;
+
+void applyWindowOverride() {
+  if (gWindowOverride.mode < 0) return;
+  gWindowOverride.stored = gOptions.windowed;
+  gOptions.windowed = static_cast<uint8_t>(gWindowOverride.mode);
+}
+
+// Before the options are written: the player's own choice ends the
+// override, otherwise the stored mode goes back to the file.
+void settleWindowOverride() {
+  if (gWindowOverride.mode < 0) return;
+  if (gGame.openConfigOnTitle || gOptions.windowed != gWindowOverride.mode) {
+    gWindowOverride.mode = -1;
+    return;
+  }
+  gOptions.windowed = gWindowOverride.stored;
+}
 
 struct StagePass {
   int16_t stageAtPassStart = 0;
@@ -301,8 +329,20 @@ void showNowLoading() {
   presentFrame();
 }
 
-// One visit of the title; false when the program should shut down.
-bool titlePass() {
+// A replay named at start-up is watched before the first logo, the way the
+// REPLAY list starts one; afterwards the title follows as usual.
+bool watchReplayFirst(const std::string& path) {
+  loadReplayFile(path.c_str());
+  seedRandom(1);
+  gGame.playMode = kPlayReplay;
+  gGame.practice = 0;
+  gGame.stage = 1;
+  return true;
+}
+
+// One visit of the title; false when the program should shut down. With a
+// replay path the logo and the title are skipped and that replay plays.
+bool titlePass(const std::string& watchFirst = {}) {
   gGame.framePeriodMs = 17;
   gGame.fastForwardPhase = 0;
   gGame.fadeLevel = 0;
@@ -319,14 +359,14 @@ bool titlePass() {
   releaseStageAssets();
   stopMusic();
 
-  if (gGame.graphicsRestart == 0) {
+  if (gGame.graphicsRestart == 0 && watchFirst.empty()) {
     gGame.keepRunning = showLogo();
     if (!gGame.keepRunning) return false;
   }
   unloadStandardSet();
   resetRunState();
   forgetLoadedSnapshot();
-  gGame.keepRunning = titleMenu();
+  gGame.keepRunning = watchFirst.empty() ? titleMenu() : watchReplayFirst(watchFirst);
   if (!gGame.keepRunning) return false;
   gGame.stageFrame = 0;
   gGame.lastClearedStage = 0;
@@ -364,6 +404,7 @@ bool shutdown() {
   deleteCanvases();
   unloadChipSheets();
   unloadFarImages();
+  settleWindowOverride();
   saveOptions();
   saveScreenshotNumber();
   saveStartRecords();
@@ -374,6 +415,7 @@ bool shutdown() {
     gGame.graphicsRestart = 2;
     gGame.keepRunning = 1;
     loadOptions();
+    applyWindowOverride();
     kit.setWindowMode(gOptions.windowed);
     kit.disableKitLog();
     return true;
@@ -393,6 +435,7 @@ bool startKit() {
   seedUserFiles();
   removeStaleTempFiles();
   loadOptions();
+  applyWindowOverride();
   kit.setWindowMode(gOptions.windowed);
   kit.disableKitLog();
   if (kit.start() == -1) return false;
@@ -429,17 +472,19 @@ int runSingleRun(const RunStart& start) {
   return 0;
 }
 
-int runGame() {
+int runGame(const GameStart& start) {
   gGame.graphicsRestart = 0;
   gGame.displayMenuCursor = 0;
   gGame.openConfigOnTitle = 0;
   gGame.keepRunning = 1;
+  gWindowOverride = WindowOverride{};
+  gWindowOverride.mode = start.windowed < 0 ? -1 : (start.windowed ? 1 : 0);
 
   if (!startKit()) return -1;
+  std::string watchFirst = start.replayPath;
   do {
     graphicsStart();
-    while (gGame.keepRunning && titlePass()) {
-    }
+    while (gGame.keepRunning && titlePass(watchFirst)) watchFirst.clear();
   } while (shutdown());
   return 0;
 }

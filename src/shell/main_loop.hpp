@@ -4,12 +4,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace qx {
 
+// What the player asked for on the command line, for this start only.
+struct GameStart {
+  // -1 keeps the stored window mode; 0 full screen, 1 a window. The stored
+  // setting is left as it was unless the player changes it in DISPLAY.
+  int8_t windowed = -1;
+  // A replay file to watch at once, before the logo and the title; empty for
+  // the ordinary start.
+  std::string replayPath;
+};
+
 // Runs the whole program on the current platform; returns the exit code
 // (0, or -1 when the kit does not start).
-int runGame();
+int runGame(const GameStart& start = {});
 
 // One run from stage 1 without the logo and the title, for the headless
 // runner and the tests: the real stage and frame loops, then shutdown.

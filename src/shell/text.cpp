@@ -1,5 +1,7 @@
 #include "shell/text.hpp"
 
+#include <cstring>
+
 #include "core/angles.hpp"
 #include "platform/platform.hpp"
 #include "media/asset_tables.hpp"
@@ -9,6 +11,9 @@ namespace qx {
 namespace {
 
 constexpr double kQuarterTurn = kGamePi / 2;
+constexpr uint32_t kHeadingRule = 0x5aa0ff;
+constexpr int kRuleTop = 23, kRuleBottom = 25;
+constexpr int kUnavailableLevel = 110;
 
 void drawGlyph(int font, int cell, double canvasX, double canvasY) {
   if (cell < 0 || cell >= 96) return;
@@ -62,6 +67,20 @@ void drawNumber(int x, int y, int32_t value, int width, bool highlighted) {
 
 void drawSmallNumber(int x, int y, int32_t value, int width) {
   drawDigits(kFontSmall, x, y, value, width, 11, 5, 8);
+}
+
+void drawHeading(int x, int y, const char* text) {
+  drawText(x, y, text, false);
+  const int width = 16 * static_cast<int>(std::strlen(text));
+  // Upright rows y + 23 .. y + 25 under the glyphs, on the turned canvas.
+  platform().fillRect(640 - (y + kRuleBottom), x, 640 - (y + kRuleTop), x + width, kHeadingRule);
+}
+
+void drawUnavailableText(int x, int y, const char* text) {
+  PlatformLayer& kit = platform();
+  kit.setBrightness(kUnavailableLevel, kUnavailableLevel, kUnavailableLevel);
+  drawText(x, y, text, false);
+  kit.setBrightness(255, 255, 255);
 }
 
 }  // namespace qx

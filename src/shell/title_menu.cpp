@@ -11,6 +11,7 @@
 #include "media/audio.hpp"
 #include "core/game_state.hpp"
 #include "shell/input.hpp"
+#include "shell/key_hints.hpp"
 #include "shell/presentation.hpp"
 #include "shell/screens.hpp"
 #include "shell/text.hpp"
@@ -139,7 +140,7 @@ void runDifficultyScreen(TitleMenu& m) {
     }
     return;
   }
-  drawText(64, 250, gGame.practice ? "PRACTICE" : "NEW GAME", true);
+  drawHeading(64, 250, gGame.practice ? "PRACTICE" : "NEW GAME");
   drawItems(m, kDifficultyItems, 5);
 }
 
@@ -155,6 +156,17 @@ void runScreen(TitleMenu& m) {
     case kScreenPadConfig: runPadConfigScreen(m); break;
     case kScreenDataReset: runDataResetScreen(m); break;
     default: changeScreen(m, kScreenTop, 0); break;
+  }
+}
+
+HintSet hintsFor(int screen) {
+  switch (screen) {
+    case kScreenPractice:
+    case kScreenSound:
+    case kScreenDisplay: return HintSet::TitleValues;
+    case kScreenKeyConfig: return HintSet::KeyConfig;
+    case kScreenPadConfig: return HintSet::PadConfig;
+    default: return HintSet::Title;
   }
 }
 
@@ -273,7 +285,10 @@ bool titleMenu() {
     }
 
     m.screenChanged = false;
-    if (screenAge > 1 && introDelay == kIntroReady) runScreen(m);
+    if (screenAge > 1 && introDelay == kIntroReady) {
+      runScreen(m);
+      if (!m.started && !m.closed) drawKeyHints(hintsFor(m.screen));
+    }
 
     fillBlack(gGame.fadeLevel);
     gGame.fadeLevel = static_cast<int16_t>(moveToward(gGame.fadeLevel, 0, 8));

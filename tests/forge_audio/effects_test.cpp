@@ -82,6 +82,27 @@ TEST_P(EffectFile, IsAnAudibleUnclippedShortMonoWav) {
   }
 }
 
+// A sound that leaps at its start is heard as a click or a hiss, and the
+// repeated ones (shots, hits) many times a second: over its onset no two
+// neighbouring samples may lie more than a small fraction of full scale
+// apart.
+TEST_P(EffectFile, StartsWithoutAHarshJump) {
+  constexpr double kStartSeconds = 0.0015;
+  constexpr double kLargestStep = 0.1;  // of full scale
+  WavInfo wav;
+  std::string why;
+  ASSERT_TRUE(readWav(encodeWav(renderEffect(GetParam())), wav, why)) << why;
+  const auto& s = wav.samples;
+  const size_t end = std::min(s.size(), static_cast<size_t>(kStartSeconds * wav.sampleRate));
+  int largest = 0;
+  size_t at = 0;
+  for (size_t i = 1; i < end; ++i) {
+    const int step = std::abs(s[i] - s[i - 1]);
+    if (step > largest) largest = step, at = i;
+  }
+  EXPECT_LE(largest / 32767.0, kLargestStep) << "a jump of " << largest / 32767.0 << " at sample " << at;
+}
+
 std::string effectName(const ::testing::TestParamInfo<EffectDef>& info) {
   std::string name = info.param.path + 8;  // past "data/se/"
   for (char& c : name) {

@@ -211,7 +211,7 @@ TEST_F(ReplayMenuTest, WalkingDownToEntry20ScrollsAndConfirmLoads) {
   EXPECT_FALSE(cancelled);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].first, 557 - 38 * 14) << "the cursor sits on the last of 15 rows";
-  EXPECT_EQ(seen[0].second, 32);
+  EXPECT_EQ(seen[0].second, 0) << "its corner on the picture's left edge, left of the entry numbers";
   const std::string chosen = gReplayList.names[19];
   const int index = std::stoi(chosen.substr(1, 3)) - 100;
   EXPECT_EQ(gReplayStream[1], index);

@@ -1,5 +1,7 @@
 // Save slots: the line, which copy each slot takes, the directory texts,
 // damaged files and the two menus.
+#include <cstring>
+
 #include "persist/save_slots.hpp"
 
 #include "persist_fixture.hpp"
@@ -207,6 +209,28 @@ const DamagedSlot kDamagedSlots[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, DamagedSlotTest, ::testing::ValuesIn(kDamagedSlots),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A row's score ends at the list's right edge (upright x 476) and never
+// reaches back over the info text (which ends at 314): its padding and then
+// its unit give way first.
+struct ScoreTextCase {
+  int32_t score;
+  const char* text;
+};
+
+class ScoreTextTest : public ::testing::TestWithParam<ScoreTextCase> {};
+
+TEST_P(ScoreTextTest, FitsBetweenTheInfoAndTheEdge) {
+  char out[24];
+  scoreText(GetParam().score, out, sizeof out);
+  EXPECT_STREQ(out, GetParam().text);
+  EXPECT_GE(476 - 16 * static_cast<int>(std::strlen(out)), 314);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoreTextTest,
+                         ::testing::Values(ScoreTextCase{0, "      0pts"}, ScoreTextCase{1234500, "1234500pts"},
+                                           ScoreTextCase{12345678, "12345678"},
+                                           ScoreTextCase{999999999, "999999999"}));
 
 TEST_F(SaveSlotsTest, ExtraBlanksAndTrailingTextAreTolerated) {
   put("Option/sav/save02.dat", "2014  3 7\t9 5 1 1 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0 and more\r\n");

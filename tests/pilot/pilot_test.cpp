@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/player_ship.hpp"
+#include "enemies/spawn.hpp"
 #include "pilot/pilot.hpp"
 #include "stage_run.hpp"
 
@@ -43,6 +44,47 @@ TEST_F(PilotTest, PlaysTheProvingGroundAndItsRecordingPlaysBackTheSameRun) {
   const std::vector<uint64_t> replayed = play(start, kFrames, [](int) -> uint8_t { return 0; });
   ASSERT_EQ(replayed.size(), flown.size());
   for (size_t i = 0; i < flown.size(); ++i) ASSERT_EQ(replayed[i], flown[i]) << "frame " << i + 1;
+}
+
+// A pilot that plays like a person keeps its imperfections to itself: its
+// own dice, its late reactions and the enemies it does not foresee never
+// reach the run, which plays back from its recording frame for frame.
+class SkilledPilotTest : public testing::StageRunTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SkilledPilotTest, ItsRunPlaysBackTheSameFromItsRecording) {
+  constexpr int kFrames = 600;
+  PilotSkill skill;
+  ASSERT_TRUE(pilotSkillByName(GetParam(), &skill));
+  skill.seed = 7;
+  RunStart start;
+  start.difficulty = 3;
+  start.stage = testing::kProvingGround;
+  Pilot pilot(kit, skill);
+  const std::vector<uint64_t> flown =
+      play(start, kFrames, [&](int frame) -> uint8_t { return frame == 0 ? 0 : pilot.nextInput(); });
+  ASSERT_EQ(flown.size(), static_cast<size_t>(kFrames));
+  EXPECT_FALSE(gMapSpawnsHidden);
+
+  std::vector<uint8_t> stream(gReplayStream, gReplayStream + kReplayStreamSize);
+  std::memcpy(gReplayStream, stream.data(), stream.size());
+  start.playMode = kPlayReplay;
+  const std::vector<uint64_t> replayed = play(start, kFrames, [](int) -> uint8_t { return 0; });
+  ASSERT_EQ(replayed.size(), flown.size());
+  for (size_t i = 0; i < flown.size(); ++i) ASSERT_EQ(replayed[i], flown[i]) << "frame " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, SkilledPilotTest, ::testing::Values("middling", "novice"));
+
+TEST(PilotSkillNames, PerfectIsTheDefaultAndUnknownNamesAreRefused) {
+  PilotSkill skill;
+  skill.horizon = 3;
+  ASSERT_TRUE(pilotSkillByName("perfect", &skill));
+  const PilotSkill plain;
+  EXPECT_EQ(skill.horizon, plain.horizon);
+  EXPECT_EQ(skill.reactionFrames, 0);
+  EXPECT_EQ(skill.lateDodgePercent, 0);
+  EXPECT_TRUE(skill.foresight);
+  EXPECT_FALSE(pilotSkillByName("godlike", &skill));
 }
 
 }  // namespace

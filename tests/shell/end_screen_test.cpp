@@ -63,6 +63,13 @@ class EndScreenTest : public GameFixture {
 
   // Whether "SAVE REPLAY" was lit in the frame last presented: its S sits
   // at canvas (630 - 360, 80 + 8).
+  // The drawing brightness of SAVE REPLAY's first glyph in the last frame;
+  // -1 when it was not drawn.
+  int saveReplayGlyphBrightness() const {
+    for (const DrawCall& d : kit.lastFrameDraws)
+      if (d.kind == DrawCall::Rotated && d.x == 630 - 360 && d.y == 88) return d.brightness;
+    return -1;
+  }
   bool saveReplayLit() const {
     for (const DrawCall& d : kit.lastFrameDraws)
       if (d.kind == DrawCall::Rotated && d.x == 630 - 360 && d.y == 88) return d.image == kLitS;
@@ -179,8 +186,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EndScreenTest, UnrecordedRunOffersNoReplay) {
   gGame.playMode = kPlayUnrecorded;
+  kit.recordDraws = true;
+  int saveReplayBrightness = -1;
   // UP from CONTINUE wraps past SAVE REPLAY to QUIT.
-  EXPECT_TRUE(runEndScreen(false, {{kMenuShown, kKeyArrowUp}, {kMenuShown + 4, kKeyReturn}}));
+  everyPresent([&](int64_t n) {
+    if (n == kMenuShown) {
+      saveReplayBrightness = saveReplayGlyphBrightness();
+      tapKey(kKeyArrowUp);
+    }
+    if (n == kMenuShown + 4) tapKey(kKeyReturn);
+    if (n >= 600) kit.windowClosed = true;
+  });
+  EXPECT_TRUE(endScreen(false));
+  // The item the cursor skips is shown dimmed, not like a choice.
+  EXPECT_GE(saveReplayBrightness, 0);
+  EXPECT_LT(saveReplayBrightness, 255);
   EXPECT_EQ(replayFiles(), 0);
   EXPECT_EQ(gGame.stage, 0);
   EXPECT_EQ(gGame.continueAtCheckpoint, 0);

@@ -325,6 +325,31 @@ TEST_F(TallyTest, BonusPicturesAppearAfterTheirCounters) {
   EXPECT_EQ(countImage(18), 1);
 }
 
+// The stage-clear picture is drawn with its corner at canvas (240, 120) and
+// shows its panel over upright x 120..360 and y 40..360, centred on the
+// upright view: every glyph of the tally, at its widest, lies inside it.
+TEST_F(TallyTest, EveryLineLiesInsideTheCentredPanel) {
+  gGame.resultImageLoaded = 1;
+  gShip.bonusSmallCount = 99;
+  gShip.bonusLargeCount = 99;
+  gGame.score = 1999999999;
+  runTally(0, 299);
+  kit.draws.clear();
+  runTally(300, 300);
+  std::vector<Glyph> drawn;
+  // The status line keeps its own place above the panel, in the small font.
+  for (const Glyph& g : glyphs())
+    if (g.font != kFontSmall) drawn.push_back(g);
+  ASSERT_GT(drawn.size(), 40u);
+  for (const Glyph& g : drawn) {
+    const float ux = g.y, uy = 640 - g.x;  // canvas (640 - uy, ux)
+    EXPECT_GE(ux - 8, 120) << "cell " << g.cell;
+    EXPECT_LE(ux + 8, 360) << "cell " << g.cell;
+    EXPECT_GE(uy - 10, 40) << "cell " << g.cell;
+    EXPECT_LE(uy + 10, 360) << "cell " << g.cell;
+  }
+}
+
 // --- fade ------------------------------------------------------------------------
 
 struct FadeCase {

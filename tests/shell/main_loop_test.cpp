@@ -1,6 +1,8 @@
 // The program's loops driven end to end on the headless backend.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game_fixture.hpp"
 #include "media/audio.hpp"
 #include "world/scroll.hpp"
@@ -87,6 +89,74 @@ TEST_F(MainLoopTest, GraphicsRestartRebuildsAndReopensWithoutTheLogo) {
   EXPECT_TRUE(escaped);
   EXPECT_EQ(countLoads("logo.bmp"), 1) << "the logo is skipped after a graphics restart";
   EXPECT_EQ(countLoads("titleback.bmp"), 2);
+}
+
+// A window mode asked for at start-up holds for this start only: the stored
+// setting is written back unchanged.
+struct WindowAsked {
+  const char* name;
+  const char* stored;  // Option/screen.dat: 1000 1024 x 768, +100 windowed, +11 VERTICAL
+  int8_t asked;
+  bool storedWindowed;
+};
+
+class WindowAskedTest : public MainLoopTest, public ::testing::WithParamInterface<WindowAsked> {};
+
+TEST_P(WindowAskedTest, HoldsForThisStartOnly) {
+  const WindowAsked& c = GetParam();
+  writeFile(user_ / "Option/screen.dat", c.stored);
+  bool windowedWhilePlaying = !c.asked;
+  everyPresent([&](int64_t n) {
+    if (n == kLogoSkipAt) {
+      windowedWhilePlaying = kit.windowed;
+      tapKey(kKeyReturn);
+    }
+    if (n == kLogoSkipAt + 60) tapKey(kKeyEscape);
+    guardAgainstRunaway(kit, n);
+  });
+  GameStart start;
+  start.windowed = c.asked;
+  EXPECT_EQ(runGame(start), 0);
+  EXPECT_EQ(windowedWhilePlaying, c.asked == 1);
+  std::ifstream in(user_ / "Option/screen.dat");
+  int packed = -1;
+  in >> packed;
+  EXPECT_EQ((packed / 100) % 10 != 0, c.storedWindowed) << packed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowAskedTest,
+                         ::testing::Values(WindowAsked{"WindowOverFullScreen", "1011", 1, false},
+                                           WindowAsked{"FullScreenOverWindow", "1111", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A replay named at start-up plays at once, before the logo; leaving it
+// goes on to the logo and the title as usual.
+TEST_F(MainLoopTest, ReplayNamedAtStartPlaysBeforeTheLogo) {
+  const std::filesystem::path replay = root_ / "watch.rpy";
+  writeFile(replay, std::string("\x02\x10\x10\x10", 4));
+  int replayFrames = 0;
+  bool logoBeforeReplay = false, escaped = false;
+  everyPresent([&](int64_t n) {
+    if (inStage() && gGame.playMode == kPlayReplay) {
+      if (countLoads("logo.bmp") > 0) logoBeforeReplay = true;
+      // The bomb key leaves a replay.
+      if (++replayFrames == 20) tapKey(gKeyConfig.bomb);
+    }
+    if (replayFrames >= 20 && countLoads("logo.bmp") == 1 && n % 20 == 0) tapKey(kKeyReturn);
+    if (inTitle() && !escaped && countLoads("logo.bmp") == 1) {
+      tapKey(kKeyEscape);
+      escaped = true;
+    }
+    guardAgainstRunaway(kit, n);
+  });
+  GameStart start;
+  start.replayPath = replay.string();
+  EXPECT_EQ(runGame(start), 0);
+  EXPECT_GE(replayFrames, 20);
+  EXPECT_FALSE(logoBeforeReplay);
+  EXPECT_EQ(gGame.difficulty, kHard) << "the difficulty comes from the replay";
+  EXPECT_EQ(countLoads("logo.bmp"), 1);
+  EXPECT_TRUE(escaped);
 }
 
 // A stage that cannot be loaded ends the program as before, but never

@@ -13,10 +13,18 @@ namespace {
 
 const std::string kDir = "data/bullet/standard1/";
 
+// A pale outer ring, then a near-black rim: one of the two stands apart from
+// whatever is behind the bullet, dark ground, beam or blast.
+constexpr double kRimWidth = 2.2, kHaloWidth = 1.4;
+constexpr Col kHalo = rgb(255, 240, 250);
+
 void orb(cairo_t* cr, double r, Col c, double pulse) {
   double rr = r * (0.92 + 0.08 * pulse);
-  circlePath(cr, 0, 0, rr + 1.6);
-  setCol(cr, c.shade(0.25));
+  circlePath(cr, 0, 0, rr + kRimWidth + kHaloWidth);
+  setCol(cr, kHalo);
+  cairo_fill(cr);
+  circlePath(cr, 0, 0, rr + kRimWidth);
+  setCol(cr, c.shade(0.12));
   cairo_fill(cr);
   circlePath(cr, 0, 0, rr);
   cairo_pattern_t* g = cairo_pattern_create_radial(rr * 0.25, -rr * 0.25, 0, 0, 0, rr);
@@ -32,8 +40,11 @@ void orb(cairo_t* cr, double r, Col c, double pulse) {
 
 void dart(cairo_t* cr, double len, double w, Col c, double pulse) {
   double l = len * (0.95 + 0.05 * pulse);
-  ellipsePath(cr, 0, 0, l + 1.6, w + 1.6);
-  setCol(cr, c.shade(0.25));
+  ellipsePath(cr, 0, 0, l + kRimWidth + kHaloWidth, w + kRimWidth + kHaloWidth);
+  setCol(cr, kHalo);
+  cairo_fill(cr);
+  ellipsePath(cr, 0, 0, l + kRimWidth, w + kRimWidth);
+  setCol(cr, c.shade(0.12));
   cairo_fill(cr);
   ellipsePath(cr, 0, 0, l, w);
   setCol(cr, c);
@@ -89,6 +100,10 @@ void tailSheet(Cell& cell, Col col, double halfWidth) {
     cairo_line_to(cr, x, h * taper * (0.85 + 0.15 * std::cos(wave + k)));
   }
   cairo_close_path(cr);
+  // A dark edge keeps the trail apart from fire and bright ground.
+  setCol(cr, col.shade(0.15), 0.7);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke_preserve(cr);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);

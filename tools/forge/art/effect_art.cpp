@@ -11,6 +11,12 @@ namespace {
 
 const std::string kDir = "data/effect/";
 
+// Explosion fire burns pale gold to dark ember: no orange or red that the
+// enemy bullets wear, so a bullet flying through a blast still shows.
+constexpr Col kBlastCore = rgb(255, 252, 235);
+constexpr Col kBlastFire = rgb(255, 222, 120);
+constexpr Col kBlastDeep = rgb(150, 82, 40);
+
 // One lobe of fire or smoke, shaded as a ball lit from the upper right.
 void lobe(cairo_t* cr, double x, double y, double r, Col hi, Col mid, Col lo, double a) {
   if (r <= 0 || a <= 0) return;
@@ -49,37 +55,40 @@ void burst(Cell& c, double r, bool smoke) {
     double a = rng.range(0, 2 * kPi), d = rng.range(0.0, 0.55);
     l = {std::cos(a) * d * r, std::sin(a) * d * r, rng.range(0.3, 0.5) * r};
   }
-  // Smoke first (beneath), from the middle of the life on.
+  // Smoke first (beneath), from the middle of the life on: thin, and gone
+  // before the sheet ends, so the ground shows through the cloud.
   if (smoke && t > 0.3) {
-    double s = std::min(1.0, (t - 0.3) * 2.5), fade = 1.0 - std::max(0.0, (t - 0.8) * 3.0);
+    double s = std::min(1.0, (t - 0.3) * 2.5), fade = 1.0 - std::min(0.75, std::max(0.0, (t - 0.55) * 1.7));
     for (const L& l : lobes) {
-      double rr = l.r * grow * (1.0 + 0.35 * t);
-      Col base = pal::kSmoke.mix(pal::kFireDeep, heat * 0.4);
+      double rr = l.r * grow * (0.85 + 0.2 * t);
+      Col base = pal::kSmoke.mix(kBlastDeep, heat * 0.4);
       lobe(cr, l.x * (1 + 0.3 * t), l.y * (1 + 0.3 * t), rr, base.mix(pal::kWhite, 0.3), base,
-           base.shade(0.5), 0.92 * s * fade);
+           base.shade(0.5), 0.55 * s * fade);
     }
   }
   // Fire lobes, hottest in the middle.
   if (heat > 0) {
     for (const L& l : lobes) {
       double rr = l.r * grow * (0.7 + 0.45 * heat);
-      Col mid = pal::kFireDeep.mix(pal::kFire, heat);
-      Col hi = mid.mix(pal::kFireCore, 0.5 + 0.5 * heat);
-      lobe(cr, l.x, l.y, rr, hi, mid, pal::kFireDeep.shade(0.7), std::min(1.0, heat * 1.4));
+      Col mid = kBlastDeep.mix(kBlastFire, heat);
+      Col hi = mid.mix(kBlastCore, 0.5 + 0.5 * heat);
+      lobe(cr, l.x, l.y, rr, hi, mid, kBlastDeep.shade(0.7), std::min(1.0, heat * 1.4));
     }
-    lobe(cr, 0, 0, r * 0.5 * grow, pal::kWhite, pal::kFireCore, pal::kFire, std::min(1.0, heat * 1.6 - 0.2));
+    lobe(cr, 0, 0, r * 0.5 * grow, pal::kWhite, kBlastCore, kBlastFire, std::min(1.0, heat * 1.6 - 0.2));
   }
   if (t < 0.12) glow(cr, 0, 0, r * 0.9, rgb(255, 250, 230), 1 - t * 6);
 }
 
 // Smoke sheets play in a loop while the puff fades, so the cells churn: the
 // same lobes turn a sixth of the way round from cell to cell.
+// The lobes are small and apart, so a trail of puffs stays a broken haze
+// rather than a wall.
 void churningSmoke(Cell& c, double r, Col tint) {
   Rng rng(mix32(uint32_t(r * 977)));
   double turn = c.index * (2 * kPi / 6) / 3.0;
-  for (int i = 0; i < 7; ++i) {
-    double a = rng.range(0, 2 * kPi) + turn * (i % 2 ? 1 : -1), d = rng.range(0.1, 0.45) * r;
-    double lr = rng.range(0.42, 0.6) * r;
+  for (int i = 0; i < 5; ++i) {
+    double a = rng.range(0, 2 * kPi) + turn * (i % 2 ? 1 : -1), d = rng.range(0.15, 0.5) * r;
+    double lr = rng.range(0.28, 0.4) * r;
     lobe(c.cr, std::cos(a) * d, std::sin(a) * d, lr, tint.mix(pal::kWhite, 0.3), tint, tint.shade(0.55), 0.95);
   }
 }
@@ -153,7 +162,7 @@ void addEffectArt(Catalogue& c) {
       double a = cell.rng.range(-0.5, 0.5), len = (12 + 10 * t) * cell.rng.range(0.6, 1.0);
       line(cell.cr, -4, 0, std::cos(a) * len, std::sin(a) * len, 2 - t, rgb(255, 220, 120), 1 - t * 0.7);
     }
-    hotBlob(cell.cr, -4, 0, 5 * (1 - t) + 1, pal::kFire, 1);
+    hotBlob(cell.cr, -4, 0, 5 * (1 - t) + 1, kBlastFire, 1);
   });
   const struct {
     const char* file;

@@ -61,12 +61,14 @@ void titleBack(Cell& c) {
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  // The ship climbing away, nose up.
+  // The ship climbing away, nose up, small in the gap between the logo and
+  // the menus (upright y 180..245, right of the headings), so no menu text
+  // of any screen lies over it.
   cairo_save(cr);
-  cairo_translate(cr, 120, 120);
+  cairo_translate(cr, 170, -106);
   cairo_rotate(cr, -kPi / 2 - 0.25);
-  glow(cr, -40, 0, 40, rgb(90, 160, 255), 0.7);
-  cairo_scale(cr, 1.6, 1.6);
+  glow(cr, -22, 0, 22, rgb(90, 160, 255), 0.7);
+  cairo_scale(cr, 0.8, 0.8);
   symPath(cr, {{44, 0}, {18, -8}, {-4, -27}, {-16, -29}, {-10, -9}, {-34, -5}});
   setCol(cr, rgb(10, 12, 20));
   cairo_fill(cr);
@@ -148,23 +150,28 @@ void addScreenArt(Catalogue& c) {
     panel(cell.cr, 312, 152);
   });
   addSingle(c, "data/demo/logo.bmp", 400, 160, Finish::Opaque, demoLogo);
-  // Drawn with its corner at canvas (240, 120): it backs the whole tally,
-  // upright x 120..480 and y 0..400.
+  // Drawn with its corner at canvas (240, 120), the picture covers upright
+  // x 120..480 and y 0..400; the panel fills only x 120..360 and y 40..360
+  // of it, so it stands centred on the upright view under the tally and
+  // leaves the status line above it free.
   addSingle(c, "data/result.bmp", 400, 360, Finish::Keyed, [](Cell& cell) {
     cairo_t* cr = cell.cr;
-    toUpright(cr);  // upright 360 x 400
-    panel(cr, 352, 392);
-    useFace(cr, Face::SansBold, 30);
-    centredText(cr, "STAGE CLEAR", 0, -160);
+    toUpright(cr);  // upright 360 x 400, centred on upright (300, 200)
+    cairo_translate(cr, -60, 0);
+    panel(cr, 240, 320);
+    useFace(cr, Face::SansBold, 24);
+    centredText(cr, "STAGE CLEAR", 0, -132);
     setCol(cr, rgb(255, 210, 80));
     cairo_fill(cr);
-    line(cr, -150, -136, 150, -136, 2, rgb(90, 160, 255));
+    line(cr, -100, -114, 100, -114, 2, rgb(90, 160, 255));
   });
   addSingle(c, "data/cursor.bmp", 32, 32, Finish::Keyed, [](Cell& cell) {
     cairo_t* cr = cell.cr;
     toUpright(cr);  // points to the player's right, at the item
-    polyPath(cr, {{12, 0}, {-8, -10}, {-4, 0}, {-8, 10}});
-    litFill(cr, rgb(255, 200, 60), 12, 1.5);
+    // Kept to the cell's left 16 pixels: the lists put their labels just
+    // right of the cell's corner.
+    polyPath(cr, {{-2, 0}, {-14, -9}, {-11, 0}, {-14, 9}});
+    litFill(cr, rgb(255, 200, 60), 10, 1.5);
   });
 }
 

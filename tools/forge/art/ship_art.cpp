@@ -9,6 +9,15 @@ namespace forge::art {
 
 namespace {
 
+void iconBadge(cairo_t* cr) {
+  circlePath(cr, 0, 0, 7.6);
+  setCol(cr, rgb(8, 12, 28));
+  cairo_fill_preserve(cr);
+  setCol(cr, rgb(120, 170, 255), 0.9);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
 constexpr Col kPodColours[3] = {pal::kWeaponRed, pal::kWeaponGreen, pal::kWeaponBlue};
 
 // roll in [-1, 1]: -1 banked toward -y, 0 level, +1 toward +y.
@@ -102,15 +111,22 @@ void addShipArt(Catalogue& c) {
     cairo_translate(cell.cr, -6, 0);
     flame(cell.cr, len, width, (cell.index % 2) * 0.5 + 0.1, rgb(140, 220, 255), rgb(60, 120, 255));
   });
-  addSingle(c, "data/jiki/zanki.bmp", 16, 16, Finish::Keyed, [](Cell& cell) { drawShip(cell.cr, 0, 0.19); });
+  // The stock icons sit on a dark badge, so they read over bosses and beams.
+  addSingle(c, "data/jiki/zanki.bmp", 16, 16, Finish::Keyed, [](Cell& cell) {
+    iconBadge(cell.cr);
+    drawShip(cell.cr, 0, 0.17);
+  });
   addSingle(c, "data/jiki/zanbomb.bmp", 16, 16, Finish::Keyed, [](Cell& cell) {
+    // An aerial bomb, nose forward: a steel body with a yellow band and
+    // tail fins.
     cairo_t* cr = cell.cr;
-    circlePath(cr, -1, 1, 5.5);
-    litFill(cr, pal::kWeaponRed, 6, 1);
-    polyPath(cr, {{3, -3}, {6, -6}, {7, -5}, {4, -2}});
-    flatFill(cr, pal::kShipHull, 0.6);
-    circlePath(cr, 0.5, -0.5, 1.5);
-    flatFill(cr, pal::kWhite);
+    iconBadge(cr);
+    polyPath(cr, {{-6, 0}, {-7, -3.5}, {-4, -3.5}, {-2, 0}, {-4, 3.5}, {-7, 3.5}});
+    flatFill(cr, pal::kShipDark);
+    ellipsePath(cr, 0.5, 0, 5, 2.8);
+    litFill(cr, pal::kSteel, 5, 0.8);
+    cairo_rectangle(cr, -1.5, -2.7, 1.4, 5.4);
+    flatFill(cr, rgb(255, 210, 60));
   });
 }
 

@@ -48,25 +48,31 @@ void sparkRing(cairo_t* cr, double r, double t, Col col, Rng& rng) {
   }
 }
 
+// Stretched across a beam's whole width (which the hit area keeps): a
+// narrow bright core and a wide, dim, darker-tinted edge, so the field
+// under a beam stays visible and only its middle shines.
 void beamTexture(Cell& c, Col col) {
-  // Stretched along a beam: uniform along x, glowing profile across y.
   cairo_t* cr = c.cr;
   double h = c.h / 2;
+  const Col edge = col.shade(0.55), core = col.mix(pal::kWhite, 0.55);
+  struct Stop {
+    double at, level;
+    Col tint;
+  };
+  const Stop stops[] = {{0, 0, edge},       {0.18, 0.1, edge},  {0.34, 0.22, edge}, {0.43, 0.55, col},
+                        {0.47, 0.9, core},  {0.5, 1, core},     {0.53, 0.9, core},  {0.57, 0.55, col},
+                        {0.66, 0.22, edge}, {0.82, 0.1, edge},  {1, 0, edge}};
   cairo_pattern_t* g = cairo_pattern_create_linear(0, -h, 0, h);
-  cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, 0);
-  cairo_pattern_add_color_stop_rgba(g, 0.25, col.r * 0.7, col.g * 0.7, col.b * 0.7, 0.6);
-  cairo_pattern_add_color_stop_rgba(g, 0.42, col.r, col.g, col.b, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0.58, col.r, col.g, col.b, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0.75, col.r * 0.7, col.g * 0.7, col.b * 0.7, 0.6);
-  cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
+  // The sheet is added onto the picture: brightness is the strength.
+  for (const Stop& s : stops)
+    cairo_pattern_add_color_stop_rgb(g, s.at, s.tint.r * s.level, s.tint.g * s.level, s.tint.b * s.level);
   cairo_rectangle(cr, -c.w / 2, -h, c.w, c.h);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
 }
 
-// A beam body segment: a glowing slab with a ripple that moves per cell.
+// A beam body segment: a dim ripple around a thin bright thread.
 void beamSegment(Cell& c, Col col, double thickness) {
   cairo_t* cr = c.cr;
   double phase = c.index * kPi / 2;
@@ -76,12 +82,12 @@ void beamSegment(Cell& c, Col col, double thickness) {
     cairo_save(cr);
     cairo_translate(cr, x, 0);
     cairo_scale(cr, 0.9, th / (c.w / 5));
-    glow(cr, 0, 0, c.w / 5, col, 0.9);
+    glow(cr, 0, 0, c.w / 5, col.shade(0.6), 0.35);
     cairo_restore(cr);
   }
   cairo_save(cr);
-  cairo_scale(cr, 1, thickness * 0.25 / (c.w / 2));
-  hotBlob(cr, 0, 0, c.w / 2, col, 0.8);
+  cairo_scale(cr, 1, thickness * 0.12 / (c.w / 2));
+  hotBlob(cr, 0, 0, c.w / 2, col, 0.6);
   cairo_restore(cr);
 }
 
@@ -89,7 +95,7 @@ void tipFlare(Cell& c, Col col) {
   cairo_t* cr = c.cr;
   double t = c.index / 3.0;
   double r = std::min(c.w, c.h) / 2 * (0.75 + 0.25 * std::sin(t * kPi * 2));
-  glow(cr, 0, 0, r, col, 0.9);
+  glow(cr, 0, 0, r, col, 0.55);
   cairo_save(cr);
   cairo_scale(cr, c.w / c.h, 1);
   sparkStar(cr, r * 0.8, 8, t * 0.8, col, 1);

@@ -119,17 +119,22 @@ Buffer sfxDeath() {
 }
 
 Buffer sfxShotRed() {
-  Buffer b = makeBuffer(0.1);
-  Tone t{Wave::Square, 1300.0, 260.0, 0.09, 0.001, 0.035};
-  t.cutoff = 5000.0;
+  // Heard six times a second while fire is held, so it stays soft: a
+  // rounded tone falling an octave and a half with a breath of dull noise
+  // under it, both eased in over a few milliseconds so no repeat clicks.
+  Buffer b = makeBuffer(0.09);
+  Tone t{Wave::Triangle, 900.0, 320.0, 0.08, 0.004, 0.028};
+  t.cutoff = 2800.0;
   addTone(b, 0.0, t, 0.6f);
   Noise n;
   n.seed = 801;
-  n.filter = NoiseFilter::High;
-  n.cut0 = n.cut1 = 4000.0;
-  n.length = 0.02;
-  n.tau = 0.006;
-  addNoise(b, 0.0, n, 0.4f);
+  n.filter = NoiseFilter::Low;
+  n.cut0 = 2200.0;
+  n.cut1 = 900.0;
+  n.length = 0.03;
+  n.attack = 0.004;
+  n.tau = 0.01;
+  addNoise(b, 0.0, n, 0.22f);
   return b;
 }
 

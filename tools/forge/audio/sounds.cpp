@@ -1,5 +1,6 @@
 // Every sound effect of the pack: the table of files and the recipe that
 // makes each one.
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -65,6 +66,18 @@ constexpr EffectDef kCommonEffects[] = {
     {"data/se/kabehoukai2.wav", kLoud, sfxWallCollapse2},
 };
 
+// Every one-shot eases in over its first milliseconds: the onset of a
+// square or a burst of noise would click, many times a second for the
+// repeated ones. The looping laser joins itself end to start and is left
+// whole.
+constexpr double kOnsetSeconds = 0.005;
+
+void easeIn(Buffer& b) {
+  const int n = static_cast<int>(kOnsetSeconds * kSampleRate);
+  for (int i = 0; i < n && i < static_cast<int>(b.size()); ++i)
+    b[static_cast<size_t>(i)] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / n));
+}
+
 }  // namespace
 
 std::span<const EffectDef> effectTable() {
@@ -81,6 +94,7 @@ std::span<const EffectDef> effectTable() {
 
 Buffer renderEffect(const EffectDef& def) {
   Buffer b = def.render();
+  if (def.render != sfxShotPurple) easeIn(b);
   normalizePeak(b, def.peakDb);
   return b;
 }
