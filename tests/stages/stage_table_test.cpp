@@ -27,7 +27,9 @@ TEST(StageTable, EveryStageHasItsRowAndAnyOtherNumberAnEmptyOne) {
     ASSERT_NE(row.sounds, nullptr) << stage;
     EXPECT_LE(row.sounds->count, kMaxStageSounds) << stage;
     EXPECT_EQ(row.inRun, stage <= kLastRunStage) << "the run is stages 1 to " << kLastRunStage;
-    if (row.inRun) EXPECT_GT(row.pictures->count, 0) << "stage " << stage << " is played without pictures";
+    if (row.inRun) {
+      EXPECT_GT(row.pictures->count, 0) << "stage " << stage << " is played without pictures";
+    }
   }
   for (int stage : {-1, 0, kStageCount + 1, 99}) {
     const StageRow& row = stageRow(stage);

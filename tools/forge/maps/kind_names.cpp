@@ -36,7 +36,12 @@ constexpr KindName kGenericKinds[] = {
     {"music", 87, false},           // 23: param = track (0 stage, 1 boss), 5 = stop
 };
 
-// Each stage folder's own names (stages.def); none for a stage without one.
+constexpr int kGenericBehaviourKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23};
+
+}  // namespace
+
+std::span<const KindName> genericKinds() { return kGenericKinds; }
+
 std::span<const KindName> stageKinds(int stage) {
   switch (stage) {
 #define FORGE_STAGE(number, folder) \
@@ -46,10 +51,6 @@ std::span<const KindName> stageKinds(int stage) {
     default: return {};
   }
 }
-
-constexpr int kGenericBehaviourKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23};
-
-}  // namespace
 
 int stageNumberOfDir(const std::string& dir) {
   std::string d = dir;

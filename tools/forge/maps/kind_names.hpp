@@ -14,6 +14,12 @@ struct KindName {
   bool ground;  // stands on the ground: hidden when placed on solid terrain
 };
 
+// The names of a stage's own kinds, from its forge folder (stages.def);
+// none for a stage without one.
+std::span<const KindName> stageKinds(int stage);
+// Every generic kind's name, usable on every stage.
+std::span<const KindName> genericKinds();
+
 // The stage number of a folder named stageNN (any path ending in it), else 0.
 int stageNumberOfDir(const std::string& dir);
 
