@@ -17,9 +17,7 @@ class GunshipTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
-    gGame.stage = 2;
-    useStageCast(gGame.stage);
-    gScroll.speed = -1.0;
+    playStage(2);
   }
 
   // As the delayed spawner cells send it: from above at (0, -528) or from

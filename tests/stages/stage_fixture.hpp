@@ -61,6 +61,20 @@ class StageFixture : public ::testing::Test {
   }
   void TearDown() override { setPlatform(nullptr); }
 
+  // The fixture's empty map as another stage: its cast, and the scroll
+  // running at the ordinary speed.
+  static void playStage(int16_t stage) {
+    gGame.stage = stage;
+    useStageCast(gGame.stage);
+    gScroll.speed = -1.0;
+  }
+  // Every sound slot holds something and effects are audible, so the
+  // requests a kind makes are all recorded.
+  static void hearEverySound() {
+    gOptions.seVolume = 50;
+    for (auto& h : gAudio.soundEffects) h = 1;
+  }
+
   static EnemyRecord& spawn(int32_t code, int16_t cell, double x, double y, int32_t angle = 512) {
     EnemyRecord* e = spawnEnemy(code, cell, x, y, angle, 0, 0, 0, 0, 0, nullptr);
     EXPECT_NE(e, nullptr);

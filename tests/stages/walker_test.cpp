@@ -38,12 +38,9 @@ class WalkerTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
-    gGame.stage = 2;
-    useStageCast(gGame.stage);
-    gScroll.speed = -1.0;
+    playStage(2);
     gDrawOrder = DrawOrder{};
-    gOptions.seVolume = 50;
-    for (auto& h : gAudio.soundEffects) h = 1;
+    hearEverySound();
   }
 
   EnemyRecord& spawnWalker() {

@@ -45,12 +45,9 @@ class WalkerWeaponsTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
-    gGame.stage = 2;
-    useStageCast(gGame.stage);
-    gScroll.speed = -1.0;
+    playStage(2);
     gDrawOrder = DrawOrder{};
-    gOptions.seVolume = 50;
-    for (auto& h : gAudio.soundEffects) h = 1;
+    hearEverySound();
     gShip.x = -250.0;
     gShip.y = 0.0;
     frame_ = 0;
