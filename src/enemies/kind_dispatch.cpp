@@ -36,9 +36,7 @@ void updateEnemyKind(EnemyRecord& e) {
     case 15: updateSmallAttacker(e); break;
     case 22: updateWreck(e); break;
     case 23: updateMusicCue(e); break;
-    default:
-      if (e.kind >= 24 && e.kind <= 34) updateStageEnemyKind(e);
-      break;
+    default: updateStageEnemyKind(e); break;
   }
 }
 
@@ -61,9 +59,7 @@ void updatePartKind(EnemyPartRecord& p) {
     case 21: updateGlowOverlay(p); break;
     case 22: updateJet(p); break;
     case 23: updateTrack(p); break;
-    default:
-      if (p.kind >= 24 && p.kind <= 34) updateStagePartKind(p);
-      break;
+    default: updateStagePartKind(p); break;
   }
 }
 

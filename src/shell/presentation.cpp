@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/random.hpp"
 #include "persist/options.hpp"
 #include "platform/paths.hpp"
 #include "media/asset_tables.hpp"
