@@ -134,7 +134,7 @@ void drawPauseMenu(int pauseConfirm) {
 // itself; a replay says how to speed it up or leave it.
 void drawPlaybackCaption() {
   if (gGame.playMode == kPlayDemo) {
-    drawText(240 - 2 * 16, 578, "DEMO", true);
+    drawText(240 - 2 * 16, 562, "DEMO", true);
     drawKeyHints(HintSet::Demo);
   } else if (gGame.playMode == kPlayReplay) {
     drawKeyHints(HintSet::Replay);

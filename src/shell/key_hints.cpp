@@ -15,6 +15,9 @@ namespace {
 constexpr int kSmallAdvance = 11;
 constexpr int kMaxChars = 480 / kSmallAdvance - 1;
 constexpr int kFirstLineY = 604, kSecondLineY = 620;
+// While a run plays back, the foot of the field holds the bomb stock, so the
+// hints stand one line higher.
+constexpr int kPlaybackLift = 18;
 
 const char* nameOf(int32_t code) {
   const char* label = keyName(code & 0xFF);
@@ -114,8 +117,9 @@ void drawCentredSmallText(int y, const char* text) {
 void drawKeyHints(HintSet set) {
   char line1[kHintLineSize], line2[kHintLineSize];
   formatKeyHints(set, line1, line2);
-  if (line1[0]) drawCentredSmallText(kFirstLineY, line1);
-  if (line2[0]) drawCentredSmallText(kSecondLineY, line2);
+  const int lift = set == HintSet::Replay || set == HintSet::Demo ? kPlaybackLift : 0;
+  if (line1[0]) drawCentredSmallText(kFirstLineY - lift, line1);
+  if (line2[0]) drawCentredSmallText(kSecondLineY - lift, line2);
 }
 
 }  // namespace qx
