@@ -303,6 +303,9 @@ int main(int argc, char** argv) {
                 static_cast<long long>(c.decisions), static_cast<long long>(c.trialFrames),
                 static_cast<long long>(c.bombs), static_cast<long long>(c.livesLost),
                 stageCleared || endReason == qx::kEndRunComplete ? "yes" : "no");
+    for (int st = 1; st < qx::PilotCounts::kStageSlots; ++st)
+      if (c.livesLostInStage[st] > 0 || c.bombsInStage[st] > 0 || st == start.stage)
+        std::printf("pilot in-stage %d lives-lost %d bombs-used %d\n", st, c.livesLostInStage[st], c.bombsInStage[st]);
   }
   std::printf("end frame %lld reason %s score %d digest %016llx\n", frame,
               limitReached ? "frames" : reasonName(endReason), qx::gGame.score,

@@ -26,6 +26,9 @@ constexpr uint8_t kMoves[] = {
     kInUp | kInLeft, kInUp | kInRight, kInDown | kInLeft, kInDown | kInRight,
 };
 
+// Each move is tried held for three lengths.
+constexpr int kTrialsByMove = 9 * 3;
+
 // A death inside the look outweighs anything else; a later one is better
 // than an earlier one.
 constexpr double kDeath = -1.0e12;
@@ -42,8 +45,8 @@ struct NamedSkill {
 };
 const NamedSkill kNamedSkills[] = {
     {"perfect", PilotSkill{}},
-    {"middling", PilotSkill{3, 20, 5, true, 1}},
-    {"novice", PilotSkill{8, 14, 12, false, 1}},
+    {"middling", PilotSkill{14, 20, 8, true, 4, 1}},
+    {"novice", PilotSkill{10, 16, 15, false, 2, 1}},
 };
 
 }  // namespace
@@ -54,21 +57,24 @@ bool pilotSkillByName(const char* name, PilotSkill* out) {
       *out = n.skill;
       return true;
     }
-  // Or spelled out: reaction,horizon,late-percent,foresight.
-  int reaction = 0, horizon = 0, late = 0, foresight = 0;
+  // Or spelled out: reaction,horizon,late-percent,foresight[,panic].
+  int reaction = 0, horizon = 0, late = 0, foresight = 0, panic = 0;
   char tail = 0;
-  if (std::sscanf(name, "%d,%d,%d,%d%c", &reaction, &horizon, &late, &foresight, &tail) != 4) return false;
-  if (reaction < 0 || reaction > 60 || horizon < kDecideEvery || horizon > kHorizon || late < 0 || late > 100 ||
-      (foresight != 0 && foresight != 1))
+  const int got = std::sscanf(name, "%d,%d,%d,%d,%d%c", &reaction, &horizon, &late, &foresight, &panic, &tail);
+  if (got != 4 && got != 5) return false;
+  // A look that ends before the choice reaches the ship could not tell one
+  // choice from another.
+  if (reaction < 0 || reaction + kDecideEvery > horizon || horizon > kHorizon || late < 0 || late > 100 ||
+      (foresight != 0 && foresight != 1) || panic < 0 || panic > kTrialsByMove)
     return false;
   *out = PilotSkill{static_cast<int16_t>(reaction), static_cast<int16_t>(horizon), static_cast<int16_t>(late),
-                    foresight == 1, out->seed};
+                    foresight == 1, static_cast<int16_t>(panic), out->seed};
   return true;
 }
 
 Pilot::Pilot(PlatformLayer& real, const PilotSkill& skill) : ahead_(real), skill_(skill) {
   skill_.horizon = std::clamp<int16_t>(skill_.horizon, kDecideEvery, kHorizon);
-  skill_.reactionFrames = std::clamp<int16_t>(skill_.reactionFrames, 0, kDecideEvery * (kPendingMax - 1));
+  skill_.reactionFrames = std::clamp<int16_t>(skill_.reactionFrames, 0, skill_.horizon - kDecideEvery);
   dice_ = skill_.seed != 0 ? skill_.seed : 1;
 }
 
@@ -88,11 +94,27 @@ void Pilot::queue(uint8_t move, bool bomb) {
   pending_[pendingCount_++] = Pending{frame_ + skill_.reactionFrames, move, bomb};
 }
 
+// What the hands already do for the next frames: a choice made a reaction
+// time ago is on its way and cannot be taken back, and a person knows it.
+uint8_t Pilot::committedMove(int16_t framesAhead) const {
+  uint8_t move = planned_;
+  for (int i = 0; i < pendingCount_ && pending_[i].due <= frame_ + 1 + framesAhead; ++i) move = pending_[i].move;
+  return move;
+}
+
 double Pilot::tryOut(const Trial& trial, double holdingsBefore) {
   ahead_.rewind();
+  // The new choice only reaches the ship once the reaction time has passed;
+  // until then the look plays what is already on its way.
+  const int16_t late = skill_.reactionFrames;
   for (int16_t f = 0; f < skill_.horizon; ++f) {
-    uint8_t bits = kInShot | (f < trial.firstFrames ? trial.first : 0);
-    if (f == 0 && trial.bomb) bits |= kInBomb;
+    const int16_t own = static_cast<int16_t>(f - late);
+    uint8_t bits = kInShot;
+    if (own < 0)
+      bits |= committedMove(f);
+    else if (own < trial.firstFrames)
+      bits |= trial.first;
+    if (own == 0 && trial.bomb) bits |= kInBomb;
     ahead_.step(bits);
     ++counts_.trialFrames;
     if (gShip.deathTimer != 0) return kDeath + f * kPerFrameLived;
@@ -111,8 +133,10 @@ void Pilot::decide() {
   double best = 0.0;
   Trial chosen{0, kDecideEvery, false};
   bool any = false;
+  int survivors = 0;
   auto consider = [&](const Trial& t) {
     const double v = tryOut(t, before);
+    if (v > kDeath / 2) ++survivors;
     if (!any || v > best) {
       best = v;
       chosen = t;
@@ -124,10 +148,21 @@ void Pilot::decide() {
   const int16_t lengths[] = {kDecideEvery, std::min(kLongStep, skill_.horizon), skill_.horizon};
   for (uint8_t move : kMoves)
     for (int16_t length : lengths) consider(Trial{move, length, false});
-  // No way out by moving alone: a bomb, if one can go off now.
-  const bool bombReady = gShip.bombs > 0 && (last_ & kInBomb) == 0;
-  if (best < kDeath / 2 && bombReady)
-    for (uint8_t move : kMoves) consider(Trial{move, skill_.horizon, true});
+  // No way out by moving alone, or (for a person) only a narrow one: a
+  // bomb, if one can go off now. A person in a tight spot takes the bomb
+  // over a thread-the-needle dodge.
+  const bool bombReady = gShip.bombs > 0 && (last_ & kInBomb) == 0 && !bombQueued();
+  if (bombReady && survivors <= skill_.panicSurvivors) {
+    const bool narrow = survivors > 0;
+    for (uint8_t move : kMoves) {
+      const Trial t{move, skill_.horizon, true};
+      const double v = tryOut(t, before);
+      if (v > best || (narrow && v > kDeath / 2 && !chosen.bomb)) {
+        best = v;
+        chosen = t;
+      }
+    }
+  }
   gMapSpawnsHidden = false;
   ahead_.end();
 
@@ -140,10 +175,21 @@ void Pilot::decide() {
   }
 }
 
+bool Pilot::bombQueued() const {
+  if (bombNext_) return true;
+  for (int i = 0; i < pendingCount_; ++i)
+    if (pending_[i].bomb) return true;
+  return false;
+}
+
 uint8_t Pilot::nextInput() {
   ++frame_;
+  const int stageSlot = std::clamp<int>(gGame.stage, 0, PilotCounts::kStageSlots - 1);
   const bool dying = gShip.deathTimer != 0;
-  if (dying && !wasDying_) ++counts_.livesLost;
+  if (dying && !wasDying_) {
+    ++counts_.livesLost;
+    ++counts_.livesLostInStage[stageSlot];
+  }
   wasDying_ = dying;
   if (!controllable()) {
     planLeft_ = 0;
@@ -174,6 +220,7 @@ uint8_t Pilot::nextInput() {
     bits |= kInBomb;
     bombNext_ = false;
     ++counts_.bombs;
+    ++counts_.bombsInStage[stageSlot];
   }
   last_ = bits;
   return bits;

@@ -19,11 +19,13 @@ struct PilotSkill {
   int16_t horizon = 24;          // frames looked ahead, 4..24
   int16_t lateDodgePercent = 0;  // chance that a look changes nothing
   bool foresight = true;         // the looks see the map's coming enemies
+  int16_t panicSurvivors = 0;    // a bomb is weighed when no more than this many looks live
   uint32_t seed = 1;             // the pilot's own dice, apart from the game's generator
 };
 
 // Named settings for the headless runner ("perfect", "middling", "novice"),
-// or one spelled out as "reaction,horizon,late-percent,foresight(0/1)".
+// or one spelled out as "reaction,horizon,late-percent,foresight(0/1)"
+// with an optional ",panic-survivors".
 bool pilotSkillByName(const char* name, PilotSkill* out);
 
 struct PilotCounts {
@@ -31,6 +33,10 @@ struct PilotCounts {
   int64_t trialFrames = 0;
   int64_t bombs = 0;
   int64_t livesLost = 0;
+  // The same by the stage they happened in (index = stage number).
+  static constexpr int kStageSlots = 12;
+  int32_t bombsInStage[kStageSlots] = {};
+  int32_t livesLostInStage[kStageSlots] = {};
 };
 
 class Pilot {
@@ -50,6 +56,7 @@ class Pilot {
     bool bomb;         // on the first frame only
   };
   double tryOut(const Trial& trial, double holdingsBefore);
+  uint8_t committedMove(int16_t framesAhead) const;
   void decide();
 
   struct Pending {
@@ -59,6 +66,7 @@ class Pilot {
   };
   static constexpr int kPendingMax = 16;
   bool rollLate();
+  bool bombQueued() const;
   void queue(uint8_t move, bool bomb);
 
   Lookahead ahead_;

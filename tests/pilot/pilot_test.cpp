@@ -87,5 +87,43 @@ TEST(PilotSkillNames, PerfectIsTheDefaultAndUnknownNamesAreRefused) {
   EXPECT_FALSE(pilotSkillByName("godlike", &skill));
 }
 
+// Spelled-out settings: the panic count is optional, and anything out of
+// range or with trailing text is refused rather than clamped into a
+// different pilot.
+TEST(PilotSkillNames, SpelledOutSettingsAreReadWholeOrRefused) {
+  struct Case {
+    const char* text;
+    bool accepted;
+    int16_t reaction, horizon, late;
+    bool foresight;
+    int16_t panic;
+  };
+  const Case cases[] = {
+      {"3,20,5,1", true, 3, 20, 5, true, 0},
+      {"8,14,12,0,4", true, 8, 14, 12, false, 4},
+      {"0,4,0,1,27", true, 0, 4, 0, true, 27},
+      {"0,4,0,1,28", false, 0, 0, 0, false, 0},
+      {"3,20,5,1,-1", false, 0, 0, 0, false, 0},
+      {"3,3,5,1", false, 0, 0, 0, false, 0},
+      {"20,16,5,1", false, 0, 0, 0, false, 0},
+      {"12,16,5,1", true, 12, 16, 5, true, 0},
+      {"3,20,5,2", false, 0, 0, 0, false, 0},
+      {"3,20,5,1,2x", false, 0, 0, 0, false, 0},
+      {"3,20,5", false, 0, 0, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    PilotSkill skill;
+    skill.seed = 9;
+    EXPECT_EQ(pilotSkillByName(c.text, &skill), c.accepted) << c.text;
+    if (!c.accepted) continue;
+    EXPECT_EQ(skill.reactionFrames, c.reaction) << c.text;
+    EXPECT_EQ(skill.horizon, c.horizon) << c.text;
+    EXPECT_EQ(skill.lateDodgePercent, c.late) << c.text;
+    EXPECT_EQ(skill.foresight, c.foresight) << c.text;
+    EXPECT_EQ(skill.panicSurvivors, c.panic) << c.text;
+    EXPECT_EQ(skill.seed, 9u) << c.text << ": the seed is not part of the setting";
+  }
+}
+
 }  // namespace
 }  // namespace qx
