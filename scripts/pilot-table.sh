@@ -42,5 +42,8 @@ for stage in 1 2; do
     printf '| %s | %s | %d | %d |%s |%s |\n' "$stage" "${names[$difficulty]}" "$met" "$cleared" "$lost" "$bombs"
   done
 done
-printf '\nruns (difficulty seed: end line)\n'
-for f in "$OUT"/run-*.txt; do printf '%s: %s\n' "$(basename "$f" .txt)" "$(grep '^end frame' "$f")"; done
+printf '\nruns (difficulty seed: end line, then where each life was lost and the likeliest killer)\n'
+for f in "$OUT"/run-*.txt; do
+  printf '%s: %s\n' "$(basename "$f" .txt)" "$(grep '^end frame' "$f")"
+  grep '^pilot death' "$f" | sed 's/^pilot death /    /' || true
+done

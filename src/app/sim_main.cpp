@@ -306,6 +306,10 @@ int main(int argc, char** argv) {
     for (int st = 1; st < qx::PilotCounts::kStageSlots; ++st)
       if (c.livesLostInStage[st] > 0 || c.bombsInStage[st] > 0 || st == start.stage)
         std::printf("pilot in-stage %d lives-lost %d bombs-used %d\n", st, c.livesLostInStage[st], c.bombsInStage[st]);
+    for (int i = 0; i < c.deathsKept; ++i)
+      std::printf("pilot death stage %d after-restart-point %d map-distance %d by %s %d\n", c.deaths[i].stage,
+                  c.deaths[i].restartPoint, c.deaths[i].mapDistance, c.deaths[i].killer,
+                  c.deaths[i].killerKind);
   }
   std::printf("end frame %lld reason %s score %d digest %016llx\n", frame,
               limitReached ? "frames" : reasonName(endReason), qx::gGame.score,

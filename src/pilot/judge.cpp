@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/bullet_kinds.hpp"
 #include "combat/bullets.hpp"
 #include "combat/items.hpp"
 #include "combat/missiles.hpp"
 #include "combat/player_ship.hpp"
 #include "enemies/enemy_pool.hpp"
+#include "core/angles.hpp"
 #include "core/game_state.hpp"
 
 namespace qx {
@@ -44,17 +46,30 @@ double distance(double ax, double ay, double bx, double by) {
   return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
 }
 
+double distanceToSegment(double px, double py, double ax, double ay, double bx, double by);
+
 double dangerNear(double d) {
   if (d >= kDangerReach) return 0.0;
   const double in = kDangerReach - d;
   return in * in * kDangerWeight;
 }
 
-double bulletDanger(const PlayerShip& s) {
+// A beam, or the line that announces one, threatens its whole path to the
+// edge of the field, not only its muzzle.
+constexpr double kBeamPathReach = 640.0;
+
+double beamPathDanger(const BulletRecord& b, const PlayerShip& s) {
+  const int16_t h = normaliseAngle(b.drawHeading);
+  const double ex = b.x + CosineTable[h] * kBeamPathReach, ey = b.y + SineTable[h] * kBeamPathReach;
+  return dangerNear(distanceToSegment(s.x, s.y, b.x, b.y, ex, ey) - b.beamWidth / 2.0);
+}
+
+double bulletDanger(const PlayerShip& s, bool readsWarnings) {
   double danger = 0.0;
   for (const BulletRecord& b : gBullets) {
     if (b.state == kBulletFree || !b.hitsShip) continue;
     danger += dangerNear(distance(b.x, b.y, s.x, s.y));
+    if (readsWarnings && b.kind == kBulletBeam && b.state == kBulletActive) danger += beamPathDanger(b, s);
   }
   for (const MissileRecord& m : gMissiles) {
     if (m.state == kMissileFree) continue;
@@ -99,7 +114,47 @@ double roomValue(const PlayerShip& s) {
   return v;
 }
 
+double distanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return distance(px, py, ax + t * dx, ay + t * dy);
+}
+
 }  // namespace
+
+Killer nearestKiller() {
+  const double sx = shipCentreX(), sy = shipCentreY();
+  Killer k;
+  double best = 1.0e9;
+  for (const BulletRecord& b : gBullets) {
+    // Smoke-trailing debris has no hit circle and hurts nothing.
+    if ((b.state != kBulletActive && b.state != kBulletEnding) || b.hitsShip != 1 || b.radius[0] < 0) continue;
+    const double d = b.length > 0.0 ? distanceToSegment(sx, sy, b.x, b.y, b.tipX, b.tipY) : distance(b.x, b.y, sx, sy);
+    if (d < best) {
+      best = d;
+      k = Killer{Killer::kBullet, b.kind};
+    }
+  }
+  for (const MissileRecord& m : gMissiles) {
+    if (m.state == kMissileFree) continue;
+    const double d = distance(m.x, m.y, sx, sy);
+    if (d < best) {
+      best = d;
+      k = Killer{Killer::kMissile, m.kind};
+    }
+  }
+  for (const EnemyRecord& e : gEnemies.records) {
+    if (e.state != kEnemyActive || !rams(e)) continue;
+    const double d = distance(e.x, e.y, sx, sy);
+    if (d < best) {
+      best = d;
+      k = Killer{Killer::kEnemy, e.kind};
+    }
+  }
+  return k;
+}
 
 double holdingsValue() {
   const PlayerShip& s = gShip;
@@ -107,9 +162,9 @@ double holdingsValue() {
          (s.weaponLevel[0] + s.weaponLevel[1]) * kWeaponLevelWorth;
 }
 
-double placementValue() {
+double placementValue(bool readsWarnings) {
   const PlayerShip& s = gShip;
-  return -bulletDanger(s) + enemyValue(s) + itemValue(s) + roomValue(s);
+  return -bulletDanger(s, readsWarnings) + enemyValue(s) + itemValue(s) + roomValue(s);
 }
 
 }  // namespace qx

@@ -9,6 +9,7 @@
 #include "pilot/judge.hpp"
 #include "core/game_state.hpp"
 #include "shell/input.hpp"
+#include "world/scroll.hpp"
 
 namespace qx {
 
@@ -45,8 +46,8 @@ struct NamedSkill {
 };
 const NamedSkill kNamedSkills[] = {
     {"perfect", PilotSkill{}},
-    {"middling", PilotSkill{14, 20, 8, true, 4, 1}},
-    {"novice", PilotSkill{10, 16, 15, false, 2, 1}},
+    {"middling", PilotSkill{14, 20, 8, true, 4, true, 1}},
+    {"novice", PilotSkill{10, 16, 15, false, 2, true, 1}},
 };
 
 }  // namespace
@@ -68,7 +69,7 @@ bool pilotSkillByName(const char* name, PilotSkill* out) {
       (foresight != 0 && foresight != 1) || panic < 0 || panic > kTrialsByMove)
     return false;
   *out = PilotSkill{static_cast<int16_t>(reaction), static_cast<int16_t>(horizon), static_cast<int16_t>(late),
-                    foresight == 1, static_cast<int16_t>(panic), out->seed};
+                    foresight == 1, static_cast<int16_t>(panic), true, out->seed};
   return true;
 }
 
@@ -120,7 +121,7 @@ double Pilot::tryOut(const Trial& trial, double holdingsBefore) {
     if (gShip.deathTimer != 0) return kDeath + f * kPerFrameLived;
     if (gGame.leaveStage) break;
   }
-  double value = holdingsValue() - holdingsBefore + placementValue();
+  double value = holdingsValue() - holdingsBefore + placementValue(skill_.readsWarnings);
   if (trial.first == planned_) value += kKeepCourse;
   return value;
 }
@@ -189,6 +190,11 @@ uint8_t Pilot::nextInput() {
   if (dying && !wasDying_) {
     ++counts_.livesLost;
     ++counts_.livesLostInStage[stageSlot];
+    if (counts_.deathsKept < PilotCounts::kDeathsKept) {
+      const Killer k = nearestKiller();
+      counts_.deaths[counts_.deathsKept++] = PilotCounts::Death{
+          gGame.stage, gScroll.checkpoint, static_cast<int32_t>(-gScroll.x), k.name(), k.kind};
+    }
   }
   wasDying_ = dying;
   if (!controllable()) {

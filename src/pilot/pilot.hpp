@@ -20,6 +20,7 @@ struct PilotSkill {
   int16_t lateDodgePercent = 0;  // chance that a look changes nothing
   bool foresight = true;         // the looks see the map's coming enemies
   int16_t panicSurvivors = 0;    // a bomb is weighed when no more than this many looks live
+  bool readsWarnings = false;    // keeps off announced beam paths before the look can see them fire
   uint32_t seed = 1;             // the pilot's own dice, apart from the game's generator
 };
 
@@ -37,6 +38,19 @@ struct PilotCounts {
   static constexpr int kStageSlots = 12;
   int32_t bombsInStage[kStageSlots] = {};
   int32_t livesLostInStage[kStageSlots] = {};
+  // Where the first lives were lost: the stage, how far into its map and
+  // the restart point last passed, so a section that kills most runs can be
+  // found.
+  static constexpr int kDeathsKept = 16;
+  struct Death {
+    int16_t stage;
+    int16_t restartPoint;
+    int32_t mapDistance;
+    const char* killer;  // what, as a word
+    int32_t killerKind;
+  };
+  Death deaths[kDeathsKept] = {};
+  int deathsKept = 0;
 };
 
 class Pilot {
