@@ -6,6 +6,7 @@
 #include <string>
 
 #include "persist/options.hpp"
+#include "platform/pass_note.hpp"
 #include "platform/paths.hpp"
 #include "media/asset_tables.hpp"
 #include "core/game_state.hpp"
@@ -31,6 +32,7 @@ void drawUpright(int left, int right, int height) {
 
   gGame.sidePanelAlpha = static_cast<int16_t>(std::min(gGame.sidePanelAlpha + 8, 255));
   const bool fading = gGame.sidePanelAlpha < 255;
+  notePass("side panels");
   if (fading) kit.setBlend(Blend::Alpha, gGame.sidePanelAlpha);
   const Handle panel = gImages.sidePanel;
   kit.drawImage(left - 320, 0, panel, false);
@@ -39,6 +41,7 @@ void drawUpright(int left, int right, int height) {
   kit.drawRotated(right + 160, 576, 1.0, 0.0, panel, false, true);
   if (fading) kit.setBlend(Blend::None, 0);
 
+  notePass("canvas to screen");
   kit.drawQuad(left, height, left, 0, right, 0, right, height, gPresent.gameCanvas, false);
 }
 
@@ -171,6 +174,7 @@ bool presentFrame() {
       drawUpright(big ? 224 : 140, big ? 800 : 500, big ? 768 : 480);
     } else {
       const SideRect r = sideRect(gOptions.resolution, gOptions.aspect);
+      notePass("canvas to screen");
       kit.drawStretched(r.left, 0, r.right, r.height, gPresent.gameCanvas, false);
     }
     kit.setFiltered(false);
@@ -186,12 +190,16 @@ bool presentFrame() {
 
   const bool open = kit.processMessages() != -1;
 
+  notePass("swap");
   kit.swapBuffers();
   kit.setDrawTarget(kBackBuffer);
   gGame.drawingToCanvas = 0;
+  notePass("screen clear");
   kit.clearTarget();
 
+  notePass("frame wait");
   waitForFramePeriod();
+  notePass("canvas clear");
   chooseDrawTarget();
   return open;
 }
