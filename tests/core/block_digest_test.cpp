@@ -58,7 +58,9 @@ TEST(BlockDigestTest, FeedsTheSameValueAsTheByteLoopFromAnyStart) {
     uint8_t block[kBlock];
     c.fill(block);
     BlockDigest<kBlock> cache;
-    forManyStarts([&](uint64_t start) { ASSERT_EQ(throughCache(cache, start, block), byteByByte(start, block)); });
+    forManyStarts([&](uint64_t start) {
+      ASSERT_EQ(throughCache(cache, start, block), byteByByte(start, block));
+    });
   }
 }
 
@@ -79,7 +81,9 @@ TEST(BlockDigestTest, FollowsEveryChangeOfTheBlock) {
     const uint64_t changed = throughCache(cache, start, block);
     EXPECT_NE(changed, before);
     EXPECT_EQ(changed, byteByByte(start, block));
-    forManyStarts([&](uint64_t s) { ASSERT_EQ(throughCache(cache, s, block), byteByByte(s, block)); });
+    forManyStarts([&](uint64_t s) {
+      ASSERT_EQ(throughCache(cache, s, block), byteByByte(s, block));
+    });
     block[at] = old;
     EXPECT_EQ(throughCache(cache, start, block), before);
   }
