@@ -41,6 +41,9 @@ class BenchKit final : public PlatformLayer {
   bool passTimes = false;
   PassTotals passes[kMaxPasses];
   int passCount = 0;
+  // Off once the measured frames are over: the frame that finds the window
+  // closed still draws.
+  bool countingPasses = true;
 
   // The pass in course ends here (the frame's end), uncounted from now on.
   void endPass() {
@@ -58,7 +61,7 @@ class BenchKit final : public PlatformLayer {
   }
   // The frame's pass notes arrive here (see platform/pass_note.hpp).
   void notePass(const char* name) {
-    if (!drawing) return;
+    if (!drawing || !countingPasses) return;
     endPass();
     int i = 0;
     while (i < passCount && std::strcmp(passes[i].name, name) != 0) ++i;

@@ -183,6 +183,7 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
       kit.screenshotPath = screenshotDir + "/" + scene.name + "-" + renderer + "-" + screen.name +
                            ".bmp";
     if (frame >= stopAt || qx::gGame.leaveStage) kit.closed = true;
+    kit.countingPasses = !kit.closed;
     if (scene.busy && frame >= drawFrom) topUpEffects();
     setKeys(frame);
   });
