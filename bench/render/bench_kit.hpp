@@ -1,14 +1,25 @@
 // The SDL backend seen through a thin layer that a render benchmark needs:
 // scripted keys instead of the keyboard, drawing switched off while a scene
-// warms up, and a count of the draw requests the game makes.
+// warms up, a count of the draw requests the game makes, and the pixels
+// and time of each pass of the frame.
 #pragma once
 
+#include <time.h>
+
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/sdl/sdl_platform.hpp"
 
 namespace qx::bench {
+
+// What one pass of the frame cost over the frames measured.
+struct PassTotals {
+  const char* name = nullptr;
+  double pixels = 0, wallMs = 0, cpuMs = 0;
+};
+constexpr int kMaxPasses = 64;
 
 class BenchKit final : public PlatformLayer {
  public:
@@ -25,6 +36,44 @@ class BenchKit final : public PlatformLayer {
   int screenW = 640, screenH = 480;
   // Set to end the run: the window reads as closed.
   bool closed = false;
+  // Wait for the renderer at every pass boundary, so each pass's time holds
+  // its own filling rather than only the sending of its draws.
+  bool passTimes = false;
+  PassTotals passes[kMaxPasses];
+  int passCount = 0;
+  // Off once the measured frames are over: the frame that finds the window
+  // closed still draws.
+  bool countingPasses = true;
+
+  // The pass in course ends here (the frame's end), uncounted from now on.
+  void endPass() {
+    if (current_ < 0) return;
+    if (passTimes) sdl_.finishDrawing();
+    const double w = nowMs(CLOCK_MONOTONIC), c = nowMs(CLOCK_PROCESS_CPUTIME_ID);
+    PassTotals& p = passes[current_];
+    p.pixels += sdl_.drawStats().pixels - pixelsAtStart_;
+    p.wallMs += w - wallAtStart_;
+    p.cpuMs += c - cpuAtStart_;
+    current_ = -1;
+  }
+  void clearPasses() {
+    for (PassTotals& p : passes) p = PassTotals{p.name};
+  }
+  // The frame's pass notes arrive here (see platform/pass_note.hpp).
+  void notePass(const char* name) {
+    if (!drawing || !countingPasses) return;
+    endPass();
+    int i = 0;
+    while (i < passCount && std::strcmp(passes[i].name, name) != 0) ++i;
+    if (i == passCount) {
+      if (passCount == kMaxPasses) return;
+      passes[passCount++].name = name;
+    }
+    current_ = i;
+    pixelsAtStart_ = sdl_.drawStats().pixels;
+    wallAtStart_ = nowMs(CLOCK_MONOTONIC);
+    cpuAtStart_ = nowMs(CLOCK_PROCESS_CPUTIME_ID);
+  }
 
   void setWindowMode(bool windowed) override { sdl_.setWindowMode(windowed); }
   int start() override { return sdl_.start(); }
@@ -114,7 +163,15 @@ class BenchKit final : public PlatformLayer {
   void resetSoundSystem() override { sdl_.resetSoundSystem(); }
 
  private:
+  static double nowMs(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+  }
+
   SdlPlatform& sdl_;
+  int current_ = -1;
+  double pixelsAtStart_ = 0, wallAtStart_ = 0, cpuAtStart_ = 0;
 };
 
 }  // namespace qx::bench

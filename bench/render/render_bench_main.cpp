@@ -24,6 +24,7 @@
 #include "alloc_counter.hpp"
 #include "bench_kit.hpp"
 #include "combat/player_ship.hpp"
+#include "platform/pass_note.hpp"
 #include "platform/paths.hpp"
 #include "core/game_state.hpp"
 #include "shell/input.hpp"
@@ -74,6 +75,8 @@ struct Args {
   int runs = 1;
   int warmUp = -1;  // -1: the scene's own
   bool paced = false;
+  bool passes = false;      // the pixels and time of each pass of the frame
+  bool passTimes = false;   // ... waiting for the renderer at each pass
   std::string screenshotDir;
   bool child = false;
 };
@@ -83,6 +86,7 @@ struct Result {
   double allocs = 0, allocKb = 0, requests = 0, submits = 0, switches = 0;
   double peakMb = 0;
   std::string renderer;
+  std::string passLines;  // the child's PASS lines, as printed
 };
 
 double nowMs(clockid_t clock) {
@@ -113,7 +117,9 @@ void prepareUserDir(const std::string& dir, int screenOption) {
 
 // One scene on one renderer and screen; prints one RESULT line.
 int runOne(const Scene& scene, const char* renderer, const Screen& screen, int frames,
-           int warmUp, bool paced, const std::string& screenshotDir) {
+           int warmUp, const Args& a) {
+  const bool paced = a.paced;
+  const std::string& screenshotDir = a.screenshotDir;
   char tmpl[] = "/tmp/quillex-render-bench-XXXXXX";
   if (!mkdtemp(tmpl)) return 2;
   const std::string user = tmpl;
@@ -124,6 +130,11 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
   sdl.preferRenderer(renderer);
   qx::bench::BenchKit kit(sdl);
   qx::setPlatform(&kit);
+  sdl.countPixels(a.passes || a.passTimes);
+  kit.passTimes = a.passTimes;
+  static qx::bench::BenchKit* listening;
+  listening = &kit;
+  if (a.passes || a.passTimes) qx::setPassListener([](const char* name) { listening->notePass(name); });
   const qx::KeyConfig keys;
 
   std::string actual;
@@ -143,6 +154,7 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
   };
   setKeys(0);
   qx::setFrameObserver([&]() {
+    kit.endPass();
     ++frame;
     if (actual.empty()) actual = sdl.rendererName();
     // Paced frames wait for the game's own frame period, as in play.
@@ -160,6 +172,7 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
       submits.push_back(static_cast<double>(ds.submits));
       switches.push_back(static_cast<double>(ds.textureSwitches));
     }
+    if (frame == measureFrom) kit.clearPasses();
     lastWall = w;
     lastCpu = c;
     lastAlloc = a;
@@ -170,6 +183,7 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
       kit.screenshotPath = screenshotDir + "/" + scene.name + "-" + renderer + "-" + screen.name +
                            ".bmp";
     if (frame >= stopAt || qx::gGame.leaveStage) kit.closed = true;
+    kit.countingPasses = !kit.closed;
     if (scene.busy && frame >= drawFrom) topUpEffects();
     setKeys(frame);
   });
@@ -178,6 +192,7 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
   start.stage = scene.stage;
   const int rc = qx::runSingleRun(start);
   qx::setFrameObserver(nullptr);
+  qx::setPassListener(nullptr);
   if (paced) std::fprintf(stderr, "%s %s %s: the game counted %d frames a second\n", scene.name,
                           renderer, screen.name, qx::gGame.fps);
   std::error_code ec;
@@ -207,6 +222,12 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
               actual.c_str(), r.wall[0], r.wall[1], r.wall[2], r.cpu[0], r.cpu[1], r.cpu[2],
               percentile(allocs, 0.5), mean(allocBytes) / 1024.0, mean(requests), mean(submits),
               mean(switches), ru.ru_maxrss / 1024.0);
+  if (a.passes || a.passTimes)
+    for (int i = 0; i < kit.passCount; ++i) {
+      const qx::bench::PassTotals& p = kit.passes[i];
+      std::printf("PASS %.0f %.4f %.4f %s\n", p.pixels / frames, p.wallMs / frames, p.cpuMs / frames,
+                  p.name);
+    }
   return 0;
 }
 
@@ -220,6 +241,10 @@ bool parseResult(const std::string& text, Result* r) {
                             &r->cpu[2], &r->allocs, &r->allocKb, &r->requests, &r->submits,
                             &r->switches, &r->peakMb);
   r->renderer = name;
+  for (size_t line = text.find("\nPASS "); line != std::string::npos; line = text.find("\nPASS ", line + 1)) {
+    const size_t end = text.find('\n', line + 1);
+    r->passLines += text.substr(line + 1, end == std::string::npos ? std::string::npos : end - line);
+  }
   return n == 13;
 }
 
@@ -239,6 +264,8 @@ bool runChild(const char* self, const Args& a, const std::string& scene, const s
                                      "--renderer", renderer.c_str(), "--screen", screen.c_str(),
                                      "--frames", frames.c_str(), "--warm-up", warmUp.c_str()};
     if (a.paced) argv.push_back("--paced");
+    if (a.passes) argv.push_back("--passes");
+    if (a.passTimes) argv.push_back("--pass-times");
     if (!a.screenshotDir.empty()) {
       argv.push_back("--screenshots");
       argv.push_back(a.screenshotDir.c_str());
@@ -278,9 +305,32 @@ int usage() {
       "usage: quillex-render-bench [--scene plain,busy] [--renderer opengl,opengles2,software]\n"
       "                            [--screen vertical-1024,vertical-640,side-640,side-1024]\n"
       "                            [--frames N] [--warm-up N] [--runs N] [--screenshots DIR]\n"
-      "                            [--paced]\n"
-      "Each list defaults to all of its names. Needs a display (Xvfb) and the content pack.\n");
+      "                            [--paced] [--passes] [--pass-times]\n"
+      "Each list defaults to all of its names. Needs a display (Xvfb) and the content pack.\n"
+      "--passes adds, per pass of the frame, the target pixels it covers and its time;\n"
+      "--pass-times also waits for the renderer at each pass, so that time is its filling\n"
+      "(the frame times then include those waits).\n");
   return 0;
+}
+
+// The median run's passes, in the order the frame first reached them.
+void printPasses(const std::string& lines, bool synced) {
+  std::printf("    %-28s %12s %9s %9s  (%s)\n", "pass", "pixels", "wall ms", "cpu ms",
+              synced ? "each pass waited for" : "sending only: filling is paid at the swap");
+  double pixels = 0;
+  size_t at = 0;
+  while (at < lines.size()) {
+    const size_t end = lines.find('\n', at);
+    const std::string line = lines.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? lines.size() : end + 1;
+    double px = 0, w = 0, c = 0;
+    int nameAt = 0;
+    if (std::sscanf(line.c_str(), "PASS %lf %lf %lf %n", &px, &w, &c, &nameAt) < 3 || nameAt == 0)
+      continue;
+    pixels += px;
+    std::printf("    %-28s %12.0f %9.3f %9.3f\n", line.c_str() + nameAt, px, w, c);
+  }
+  std::printf("    %-28s %12.0f\n", "all passes", pixels);
 }
 
 template <typename T, size_t N>
@@ -305,6 +355,11 @@ int main(int argc, char** argv) {
     }
     if (opt == "--paced") {
       a.paced = true;
+      continue;
+    }
+    if (opt == "--passes" || opt == "--pass-times") {
+      a.passes = true;
+      a.passTimes = a.passTimes || opt == "--pass-times";
       continue;
     }
     if (i + 1 >= argc) {
@@ -337,7 +392,7 @@ int main(int argc, char** argv) {
 
   if (a.child)
     return runOne(*findByName(kScenes, a.scenes[0]), a.renderers[0].c_str(),
-                  *findByName(kScreens, a.screens[0]), a.frames, a.warmUp, a.paced, a.screenshotDir);
+                  *findByName(kScreens, a.screens[0]), a.frames, a.warmUp, a);
 
   std::printf("%-6s %-10s %-14s | %-22s | %-22s | %7s %8s %6s %7s %6s %7s\n", "scene", "renderer",
               "screen", "wall ms med/p95/p99", "cpu ms med/p95/p99", "allocs", "alloc KB",
@@ -366,6 +421,7 @@ int main(int argc, char** argv) {
             scene.c_str(), r.renderer.c_str(), screen.c_str(), r.wall[0], r.wall[1], r.wall[2],
             r.cpu[0], r.cpu[1], r.cpu[2], r.allocs, r.allocKb, r.requests, r.submits, r.switches,
             r.peakMb);
+        if (a.passes) printPasses(r.passLines, a.passTimes);
         std::fflush(stdout);
       }
   return failures ? 1 : 0;

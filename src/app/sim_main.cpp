@@ -227,16 +227,26 @@ int main(int argc, char** argv) {
   };
   long long firstMismatch = -1;
   int lastStage = start.stage;
-  auto checkDigest = [&](long long frame, uint64_t digest) {
-    if (args.verify.empty() || firstMismatch >= 0 || frame % qx::kCheckEvery != 0) return;
-    const long long n = frame / qx::kCheckEvery;
-    if (n <= check.count && check.digest[n - 1] != digest) firstMismatch = frame;
+  // The whole-state digest costs more than a frame of play, so it is taken
+  // only on the frames that print or check one and on the run's last.
+  auto printsDigest = [&](long long frame) {
+    return args.digestAt.count(frame) != 0 || (args.every > 0 && frame % args.every == 0);
+  };
+  auto checksDigest = [&](long long frame) {
+    return !args.verify.empty() && firstMismatch < 0 && frame % qx::kCheckEvery == 0 &&
+           frame / qx::kCheckEvery <= check.count;
   };
 
   long long frame = 0;
   int32_t endReason = qx::kEndNone;
   bool limitReached = limit == 0;
-  uint64_t lastDigest = qx::digestSimulation();
+  uint64_t lastDigest = limitReached ? qx::digestSimulation() : 0;
+  long long digestFrame = 0;  // the frame lastDigest was taken after
+  auto takeDigest = [&]() {
+    if (digestFrame == frame) return;
+    lastDigest = qx::digestSimulation();
+    digestFrame = frame;
+  };
   if (limitReached) kit.windowClosed = true;
   applyInput(0);
   bool missingRestart = false;
@@ -250,10 +260,14 @@ int main(int argc, char** argv) {
       kit.windowClosed = true;
       return;
     }
-    lastDigest = qx::digestSimulation();
-    if (args.digestAt.count(frame) || (args.every > 0 && frame % args.every == 0))
+    if (printsDigest(frame)) {
+      takeDigest();
       std::printf("frame %lld digest %016llx\n", frame, static_cast<unsigned long long>(lastDigest));
-    checkDigest(frame, lastDigest);
+    }
+    if (checksDigest(frame)) {
+      takeDigest();
+      if (check.digest[frame / qx::kCheckEvery - 1] != lastDigest) firstMismatch = frame;
+    }
     if (firstMismatch >= 0) kit.windowClosed = true;
     if (qx::gGame.leaveStage) endReason = qx::gGame.endReason;
     // The frame that clears the last stage of the run ends it once this
@@ -272,6 +286,9 @@ int main(int argc, char** argv) {
       limitReached = true;
       kit.windowClosed = true;
     }
+    // The end line's digest is the state after the last frame played: this
+    // one, when it closes the run or leaves the stage.
+    if (kit.windowClosed || qx::gGame.leaveStage || clearing) takeDigest();
     if (!kit.windowClosed) applyInput(frame);
   });
 
@@ -284,6 +301,9 @@ int main(int argc, char** argv) {
   if (missingRestart)
     return fail("stage " + std::to_string(args.stage) + " has no restart point " + std::to_string(args.restartPoint));
   if (frame == 0 && !limitReached) return fail("stage 1 did not load (map missing under " + qx::contentDir() + ")");
+  // Only a run that ends some way the hook cannot see gets here without
+  // the last frame's digest.
+  if (frame > 0 && digestFrame != frame) lastDigest = qx::digestSimulation();
 
   if (!args.saveReplay.empty()) {
     std::string bytes(reinterpret_cast<const char*>(qx::gReplayStream), sizeof qx::gReplayStream);

@@ -10,6 +10,7 @@
 #include "enemies/enemy_pool.hpp"
 #include "enemies/ground_marks.hpp"
 #include "persist/options.hpp"
+#include "platform/pass_note.hpp"
 #include "platform/platform.hpp"
 #include "media/asset_tables.hpp"
 #include "media/audio.hpp"
@@ -29,6 +30,29 @@ enum EffectLayerId : int { kFxLow = 0, kFxMid = 1, kFxHigh = 2, kFxBack = 3 };
 
 constexpr int kLaserLoopSound = 11;
 constexpr int kDeathFrames = 192;
+
+// The frame's passes as a render benchmark names them.
+constexpr const char* kEnemyLayerPass[kEnemyLayers] = {
+    "enemy layer 0", "enemy layer 1", "enemy layer 2", "enemy layer 3",
+    "enemy layer 4", "enemy layer 5", "enemy layer 6",
+};
+constexpr const char* kEffectLayerPass[4] = {"effects low", "effects mid", "effects high",
+                                             "effects back"};
+
+void enemyLayer(int layer) {
+  notePass(kEnemyLayerPass[layer]);
+  updateEnemyLayer(layer);
+}
+
+void effectLayer(int layer) {
+  notePass(kEffectLayerPass[layer]);
+  updateEffectLayer(layer);
+}
+
+void backChips() {
+  notePass("back chips");
+  drawMapLayer(kMapBack);
+}
 
 void stopLaserLoopIfIdle(bool laserAlive) {
   if (laserAlive) return;
@@ -58,33 +82,44 @@ void tickShipTimers() {
 void stepGameFrame() {
   tickShipTimers();
 
+  notePass("far layers");
   drawFarLayer(kFarA);
   drawFarLayer(kFarB);
-  if (gDrawOrder.backLayerFirst) drawMapLayer(kMapBack);
-  updateEnemyLayer(0);
-  updateEnemyLayer(1);
-  if (!gDrawOrder.backLayerFirst) drawMapLayer(kMapBack);
+  if (gDrawOrder.backLayerFirst) backChips();
+  enemyLayer(0);
+  enemyLayer(1);
+  if (!gDrawOrder.backLayerFirst) backChips();
+  notePass("ground marks");
   updateGroundMarks();
+  notePass("items under");
   updateItemGroup(0);
-  updateEffectLayer(kFxBack);
+  effectLayer(kFxBack);
   drawShadowPass(kShadowGround, 180, enemyLayerTop(2));
-  updateEnemyLayer(2);
+  enemyLayer(2);
+  notePass("terrain chips");
   drawMapLayer(kMapTerrain);
-  updateEnemyLayer(3);
+  enemyLayer(3);
   drawShadowPass(kShadowHigh, 380, enemyLayerTop(6));
-  updateEffectLayer(kFxLow);
-  updateEnemyLayer(6);
-  updateEnemyLayer(4);
-  updateEffectLayer(kFxMid);
-  if (!gDrawOrder.topEnemiesOverPlayer) updateEnemyLayer(5);
+  effectLayer(kFxLow);
+  enemyLayer(6);
+  enemyLayer(4);
+  effectLayer(kFxMid);
+  if (!gDrawOrder.topEnemiesOverPlayer) enemyLayer(5);
+  notePass("items over");
   updateItemGroup(1);
+  notePass("shots");
   stopLaserLoopIfIdle(updateShots());
-  updateEffectLayer(kFxHigh);
+  effectLayer(kFxHigh);
+  notePass("ship");
   if (gShip.deathTimer == 0) drawShip();
-  if (gDrawOrder.topEnemiesOverPlayer) updateEnemyLayer(5);
+  if (gDrawOrder.topEnemiesOverPlayer) enemyLayer(5);
+  notePass("missiles");
   updateMissiles();
+  notePass("bullets");
   updateBullets();
+  notePass("popups");
   updatePopups();
+  notePass("ship, collisions, scroll");
   updateShip();
   if (shipControllable()) testCollisions();
   scrollStep();

@@ -7,6 +7,7 @@
 #include "persist/replay_check.hpp"
 #include "persist/replays.hpp"
 #include "persist/save_slots.hpp"
+#include "platform/pass_note.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
 #include "media/asset_tables.hpp"
@@ -212,8 +213,11 @@ void unpausedPass(StagePass& pass) {
   fullClip();
   updateShake();
   stepGameFrame();
+  notePass("letterbox");
   drawLetterbox();
+  notePass("HUD");
   drawHud(pass.pauseConfirm);
+  notePass("sounds");
   playQueuedSounds();
   const bool ok = presentFrame();
   gGame.replayPos += 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "persist/options.hpp"
+#include "platform/pass_note.hpp"
 #include "platform/paths.hpp"
 #include "media/asset_tables.hpp"
 #include "core/game_state.hpp"
@@ -25,20 +26,46 @@ constexpr int kScreenshotProbeLimit = 10000;
 
 int centreOf(int resolution) { return resolution ? 512 : 320; }
 
+constexpr int kPanelW = 320, kPanelH = 384;
+
+bool canvasWanted() {
+  return gOptions.screenMode == 1 || gOptions.resolution == 1 || gOptions.aspect != 0;
+}
+
+// True when the presentation about to be drawn puts an opaque pixel on
+// every pixel of the screen, so the black under it would never show: the
+// upright layout's panels (at full strength, whatever the narrowing) with
+// the canvas between them, or the canvas stretched over a 4:3 side screen.
+bool presentationCoversScreen() {
+  if (gOptions.screenMode != 1) {
+    const SideRect r = sideRect(gOptions.resolution, gOptions.aspect);
+    return r.left <= 0 && r.right >= gPresent.screenW && r.height >= gPresent.screenH;
+  }
+  int w = 0, h = 0;
+  const bool fading = gGame.sidePanelAlpha + 8 < 255;
+  if (fading || !platform().imageSize(gImages.sidePanel, &w, &h) || w < kPanelW || h < kPanelH)
+    return false;
+  const UprightRect r = uprightRect(gOptions.resolution, gOptions.aspect);
+  return r.left - kPanelW <= 0 && r.right + kPanelW >= gPresent.screenW &&
+         2 * kPanelH >= gPresent.screenH && r.height >= gPresent.screenH;
+}
+
 void drawUpright(int left, int right, int height) {
   PlatformLayer& kit = platform();
   narrowForAspect(gOptions.aspect, centreOf(gOptions.resolution), &left, &right);
 
   gGame.sidePanelAlpha = static_cast<int16_t>(std::min(gGame.sidePanelAlpha + 8, 255));
   const bool fading = gGame.sidePanelAlpha < 255;
+  notePass("side panels");
   if (fading) kit.setBlend(Blend::Alpha, gGame.sidePanelAlpha);
   const Handle panel = gImages.sidePanel;
-  kit.drawImage(left - 320, 0, panel, false);
-  kit.drawImage(left - 320, 384, panel, false);
-  kit.drawRotated(right + 160, 192, 1.0, 0.0, panel, false, true);
-  kit.drawRotated(right + 160, 576, 1.0, 0.0, panel, false, true);
+  kit.drawImage(left - kPanelW, 0, panel, false);
+  kit.drawImage(left - kPanelW, kPanelH, panel, false);
+  kit.drawRotated(right + kPanelW / 2, kPanelH / 2, 1.0, 0.0, panel, false, true);
+  kit.drawRotated(right + kPanelW / 2, kPanelH * 3 / 2, 1.0, 0.0, panel, false, true);
   if (fading) kit.setBlend(Blend::None, 0);
 
+  notePass("canvas to screen");
   kit.drawQuad(left, height, left, 0, right, 0, right, height, gPresent.gameCanvas, false);
 }
 
@@ -144,7 +171,7 @@ void deleteCanvases() {
 
 void chooseDrawTarget() {
   PlatformLayer& kit = platform();
-  if (gOptions.screenMode == 1 || gOptions.resolution == 1 || gOptions.aspect != 0) {
+  if (canvasWanted()) {
     kit.setDrawTarget(gPresent.gameCanvas);
     kit.fillRect(0, 0, 640, 480, kBlack);
     gGame.drawingToCanvas = 1;
@@ -165,12 +192,20 @@ bool presentFrame() {
     takeScreenshotUpright();
     kit.setDrawTarget(kBackBuffer);
     gGame.drawingToCanvas = 0;
+    // The screen's clear, put off from the last swap to here: nothing else
+    // draws on the back buffer of a canvas frame, and when the presentation
+    // covers every pixel the clear is left out.
+    if (!presentationCoversScreen()) {
+      notePass("screen clear");
+      kit.clearTarget();
+    }
     kit.setFiltered(true);
     if (gOptions.screenMode == 1) {
       const bool big = gOptions.resolution == 1;
       drawUpright(big ? 224 : 140, big ? 800 : 500, big ? 768 : 480);
     } else {
       const SideRect r = sideRect(gOptions.resolution, gOptions.aspect);
+      notePass("canvas to screen");
       kit.drawStretched(r.left, 0, r.right, r.height, gPresent.gameCanvas, false);
     }
     kit.setFiltered(false);
@@ -186,12 +221,18 @@ bool presentFrame() {
 
   const bool open = kit.processMessages() != -1;
 
+  notePass("swap");
   kit.swapBuffers();
   kit.setDrawTarget(kBackBuffer);
   gGame.drawingToCanvas = 0;
-  kit.clearTarget();
+  if (!canvasWanted()) {
+    notePass("screen clear");
+    kit.clearTarget();
+  }
 
+  notePass("frame wait");
   waitForFramePeriod();
+  notePass("canvas clear");
   chooseDrawTarget();
   return open;
 }

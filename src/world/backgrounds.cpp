@@ -4,6 +4,7 @@
 #include <string>
 
 #include "enemies/enemy_pool.hpp"
+#include "platform/pass_note.hpp"
 #include "platform/paths.hpp"
 #include "media/asset_tables.hpp"
 #include "core/game_state.hpp"
@@ -170,6 +171,13 @@ void setShadowLevel(int strength) {
 // the screen in one draw. Without that image (no graphics yet) they go
 // straight onto the screen at the pass's strength.
 void drawShadowPass(int which, int first, int end) {
+  // Its three steps, as a render benchmark names them.
+  static constexpr const char* kSteps[2][3] = {
+      {"ground shadow: clear", "ground shadow: shapes", "ground shadow: composite"},
+      {"high shadow: clear", "high shadow: shapes", "high shadow: composite"},
+  };
+  const char* const* steps = kSteps[which == kShadowGround ? 0 : 1];
+  notePass(steps[0]);
   if (which == kShadowHigh) {
     const int16_t target = gShadows.highOn ? kHighShadowTarget : 0;
     int16_t& a = gShadows.highAlpha;
@@ -186,6 +194,7 @@ void drawShadowPass(int which, int first, int end) {
     kit.setDrawTarget(image);
     kit.clearTargetTransparent();
   }
+  notePass(steps[1]);
   kit.setBrightness(0, 0, 0);
   setShadowLevel(kShadowStrength);
   if (which == kShadowGround)
@@ -194,6 +203,7 @@ void drawShadowPass(int which, int first, int end) {
     gShadowPainters.ship();
   paintEnemyShadows(which, first, end);
   kit.setBrightness(255, 255, 255);
+  notePass(steps[2]);
   if (gShadowImageInUse) {
     kit.setDrawTarget(gGame.drawingToCanvas ? gPresent.gameCanvas : kBackBuffer);
     kit.setClip(0, 0, 640, 480);

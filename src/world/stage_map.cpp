@@ -1,5 +1,6 @@
 #include "world/stage_map.hpp"
 
+#include "core/block_digest.hpp"
 #include "core/digest.hpp"
 #include "world/fmf_map.hpp"
 #include "world/scroll.hpp"
@@ -37,6 +38,10 @@ constexpr ChipSetRow kChipSets[12] = {
 };
 constexpr int16_t kChipAnimPeriod = 16;
 constexpr int16_t kHighShadowAlpha = 128;
+
+// The code grid is 70 000 bytes that change at a few moments of a stage;
+// the digest hashes them afresh only after they did.
+BlockDigest<sizeof StageMap::codeLayer> gCodeLayerDigest;
 
 template <typename T, int32_t N>
 void fill(T (&grid)[N], T value) {
@@ -210,7 +215,7 @@ void digestStageMap(Digest& d) {
   d.value(m.code81Count);
   // The code grid changes in play (the stage-1 hangar makes its block solid
   // and clears it again), so it belongs to the simulated state.
-  d.bytes(m.codeLayer, sizeof m.codeLayer);
+  gCodeLayerDigest.feed(d, m.codeLayer);
 }
 
 }  // namespace qx

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,10 +11,12 @@
 #include "core/random.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/paths.hpp"
+#include "core/digest.hpp"
 #include "core/game_state.hpp"
 #include "world/fmf_map.hpp"
 #include "world/fmf_writer.hpp"
 #include "world/scroll.hpp"
+#include "shell/snapshot.hpp"
 #include "shell/stage_load.hpp"
 #include "world/stage_map.hpp"
 
@@ -321,6 +324,72 @@ TEST_F(StageMapTest, ChipSetsByStage) {
       EXPECT_EQ(gShadows.highAlpha, k.highAlpha) << k.stage;
     }
   }
+}
+
+uint64_t mapDigest() {
+  Digest d;
+  digestStageMap(d);
+  return d.result();
+}
+
+// Every way the code grid gets written shows in the next digest: the value
+// right after the write (with whatever the digest remembered from before)
+// equals the one taken after the grid was scrambled and put back, which
+// leaves nothing remembered.
+struct GridWriteCase {
+  const char* name;
+  void (*write)();
+};
+
+const GridWriteCase kGridWrites[] = {
+    {"a code placed in its own row", [] { placeCode(9, 3, 18); }},
+    {"a speed code placed in row 0", [] { placeCode(12, 20, 70); }},
+    {"a code placed through the loop", [] {
+       gStageMap.loopStart[0] = 2;
+       gStageMap.loopEnd[0] = 6;
+       gStageMap.activeLoop = 0;
+       placeCode(15, 7, 33);
+       gStageMap.activeLoop = -1;
+     }},
+    {"a cell written in place, as a stage marks a block solid", [] {
+       gStageMap.codeLayer[mapIndex(17, 10)] = 18;
+     }},
+    {"the last cell of the grid", [] { gStageMap.codeLayer[kMapCells - 1] = 1; }},
+    {"the grids reset", [] { resetStageMap(); }},
+    {"another map decoded", [] { decode(makeImage(30, 35, 6, {{kCode, 4, 4, 17}, {kCode, 29, 34, 45}})); }},
+};
+
+TEST_F(StageMapTest, DigestFollowsEveryWriteToTheCodeGrid) {
+  for (const GridWriteCase& c : kGridWrites) {
+    SCOPED_TRACE(c.name);
+    decode(makeImage(40, 35, 6, {{kCode, 1, 1, 18}, {kCode, 8, 12, 64}}));
+    const uint64_t before = mapDigest();
+    EXPECT_EQ(mapDigest(), before);
+    c.write();
+    const uint64_t after = mapDigest();
+    EXPECT_NE(after, before);
+
+    std::vector<int16_t> kept(std::begin(gStageMap.codeLayer), std::end(gStageMap.codeLayer));
+    for (int16_t& v : gStageMap.codeLayer) v = static_cast<int16_t>(v + 1);
+    mapDigest();
+    std::copy(kept.begin(), kept.end(), gStageMap.codeLayer);
+    EXPECT_EQ(mapDigest(), after);
+  }
+}
+
+// A restored snapshot puts the saved grid back behind the digest's back.
+TEST_F(StageMapTest, DigestFollowsASnapshotRestore) {
+  decode(makeImage(40, 35, 6, {{kCode, 1, 1, 18}}));
+  SimulationSnapshot snapshot;
+  snapshot.save();
+  const uint64_t saved = mapDigest();
+  placeCode(20, 20, 19);
+  const uint64_t changed = mapDigest();
+  EXPECT_NE(changed, saved);
+  snapshot.restore();
+  EXPECT_EQ(mapDigest(), saved);
+  placeCode(20, 20, 19);
+  EXPECT_EQ(mapDigest(), changed);
 }
 
 // loadStage over a throw-away content folder.

@@ -59,6 +59,35 @@ void SdlDraw::targetSize(int* w, int* h) {
   }
 }
 
+CoverRect SdlDraw::coverLimit() {
+  int tw = 0, th = 0;
+  targetSize(&tw, &th);
+  CoverRect r{0, 0, double(tw), double(th)};
+  if (clipOn_) {
+    r.left = std::max(r.left, double(clip_.x));
+    r.top = std::max(r.top, double(clip_.y));
+    r.right = std::min(r.right, double(clip_.x + clip_.w));
+    r.bottom = std::min(r.bottom, double(clip_.y + clip_.h));
+  }
+  return r;
+}
+
+void SdlDraw::countRect(double x1, double y1, double x2, double y2) {
+  if (countPixels_) stats_.pixels += rectAreaInside(x1, y1, x2, y2, coverLimit());
+}
+
+void SdlDraw::countQuad(const float xs[4], const float ys[4]) {
+  if (countPixels_) stats_.pixels += quadAreaInside(xs, ys, coverLimit());
+}
+
+// A clear ignores the clip.
+void SdlDraw::countWholeTarget() {
+  if (!countPixels_) return;
+  int tw = 0, th = 0;
+  targetSize(&tw, &th);
+  stats_.pixels += double(tw) * th;
+}
+
 void SdlDraw::flush() {
   if (vertices_.empty() || !renderer_) {
     vertices_.clear();
@@ -171,6 +200,7 @@ void SdlDraw::clear() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   noteSubmit(nullptr);
   SDL_RenderClear(renderer_);
+  countWholeTarget();
   touch(0, 0, 1e9, 1e9);
 }
 
@@ -182,6 +212,7 @@ void SdlDraw::clearTransparent() {
   if (!img) {
     noteSubmit(nullptr);
     SDL_RenderClear(renderer_);
+    countWholeTarget();
     return;
   }
   // Outside what was drawn since the last clear the surface is clear
@@ -193,10 +224,12 @@ void SdlDraw::clearTransparent() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     noteSubmit(nullptr);
     SDL_RenderFillRect(renderer_, &box);
+    if (countPixels_) stats_.pixels += double(box.w) * box.h;
     SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
   } else {
     noteSubmit(nullptr);
     SDL_RenderClear(renderer_);
+    countWholeTarget();
   }
   img->boxW = img->boxH = 0;
 }
@@ -240,6 +273,7 @@ void SdlDraw::fill(int x1, int y1, int x2, int y2, uint32_t rgb) {
   const bool clipHoldsAll = !clipOn_ || (clip_.x <= 0 && clip_.y <= 0 && clip_.x + clip_.w >= tw &&
                                           clip_.y + clip_.h >= th);
   touch(x1, y1, x2, y2);
+  countRect(x1, y1, x2, y2);
   if (mode == SDL_BLENDMODE_NONE && whole && clipHoldsAll) {
     SDL_RenderClear(renderer_);
     return;
@@ -312,6 +346,7 @@ void SdlDraw::image(double x, double y, Handle h, bool transparent) {
   if (b.w <= 0) return;
   const int dx = static_cast<int>(x) + b.x, dy = static_cast<int>(y) + b.y;
   touch(dx, dy, dx + b.w, dy + b.h);
+  countRect(dx, dy, dx + b.w, dy + b.h);
   if (batching_) {
     const float xs[4] = {float(dx), float(dx + b.w), float(dx + b.w), float(dx)};
     const float ys[4] = {float(dy), float(dy), float(dy + b.h), float(dy + b.h)};
@@ -351,6 +386,7 @@ void SdlDraw::rotated(double cx, double cy, double scale, double angle, Handle h
     ys[i] = static_cast<float>(cy + lx[i] * s + ly[i] * c);
   }
   touchCorners(xs, ys);
+  countQuad(xs, ys);
   if (batching_) {
     float u0 = float(img->x + b.x), u1 = float(img->x + b.x + b.w);
     if (flipX) std::swap(u0, u1);
@@ -377,6 +413,7 @@ void SdlDraw::stretched(double x1, double y1, double x2, double y2, Handle h, bo
   const bool oneToOne = std::fabs(x2 - x1) == img->w && std::fabs(y2 - y1) == img->h &&
                         x1 == std::floor(x1) && y1 == std::floor(y1);
   touch(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 1, std::max(y1, y2) + 1);
+  countRect(x1, y1, x2, y2);
   if (batching_) {
     // Reversed corners mirror the picture by themselves.
     const float xs[4] = {float(x1), float(x2), float(x2), float(x1)};
@@ -417,6 +454,7 @@ void SdlDraw::quad(const double xs[4], const double ys[4], Handle h, bool transp
   const float fx[4] = {float(xs[0]), float(xs[1]), float(xs[2]), float(xs[3])};
   const float fy[4] = {float(ys[0]), float(ys[1]), float(ys[2]), float(ys[3])};
   touchCorners(fx, fy);
+  countQuad(fx, fy);
   if (batching_) {
     gather(*img, m, scaleFor(false), fx, fy, u0, v0, u1, v1);
     return;

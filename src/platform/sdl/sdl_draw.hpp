@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/platform.hpp"
+#include "platform/sdl/sdl_coverage.hpp"
 #include "platform/sdl/sdl_images.hpp"
 
 namespace qx {
@@ -24,6 +25,9 @@ namespace qx {
 struct SdlDrawStats {
   uint64_t submits = 0;
   uint64_t textureSwitches = 0;
+  // Target pixels the draws, fills and clears cover, inside the clip; kept
+  // only while counting is on.
+  double pixels = 0;
 };
 
 class SdlDraw {
@@ -68,6 +72,7 @@ class SdlDraw {
   bool saveBmp(int x1, int y1, int x2, int y2, const std::string& path);
 
   SdlDrawStats& stats() { return stats_; }
+  void setCountPixels(bool on) { countPixels_ = on; }
 
  private:
   struct DrawMode {
@@ -97,6 +102,11 @@ class SdlDraw {
   // only what was drawn.
   void touch(double x0, double y0, double x1, double y1);
   void touchCorners(const float xs[4], const float ys[4]);
+  // Adds a draw's covered pixels to the stats when counting is on.
+  void countRect(double x1, double y1, double x2, double y2);
+  void countQuad(const float xs[4], const float ys[4]);
+  void countWholeTarget();
+  CoverRect coverLimit();
   SDL_Texture* targetTexture();
   SDL_Rect outputRect(const SDL_Rect& r);
   void targetSize(int* w, int* h);
@@ -114,6 +124,7 @@ class SdlDraw {
   uint8_t bright_[3] = {255, 255, 255};
   bool filtered_ = false;
   SdlDrawStats stats_;
+  bool countPixels_ = false;
   SDL_Texture* lastTexture_ = nullptr;
 
   // The gathered run: one page, one blend, one scale mode. The buffers keep

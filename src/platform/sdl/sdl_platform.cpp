@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <cstring>
 #include <ctime>
 
 #include "platform/sdl/sdl_keyboard.hpp"
@@ -48,6 +49,8 @@ int SdlPlatform::start() {
 
 void SdlPlatform::end() {
   if (!started_) return;
+  glFinish_ = nullptr;
+  glFinishLooked_ = false;
   sound_.close();
   pad_.close();
   images_.clear();
@@ -107,6 +110,20 @@ void SdlPlatform::swapBuffers() {
   draw_.flush();
   video_.present();
   draw_.restore();
+}
+
+void SdlPlatform::finishDrawing() {
+  if (!started_ || !video_.renderer()) return;
+  draw_.flush();
+  SDL_RenderFlush(video_.renderer());
+  // The GL renderers hand their work to the driver; only glFinish waits
+  // for it. The software renderer has drawn everything by now.
+  if (!glFinishLooked_) {
+    glFinishLooked_ = true;
+    if (std::strncmp(video_.rendererName(), "opengl", 6) == 0)
+      glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
+  if (glFinish_) glFinish_();
 }
 
 int32_t SdlPlatform::clockMs() { return static_cast<int32_t>(SDL_GetTicks()); }

@@ -27,6 +27,10 @@ class SdlPlatform final : public PlatformLayer {
   // Names the one renderer to try at the next start (null: the usual order).
   void preferRenderer(const char* name) { video_.preferRenderer(name); }
   SdlDrawStats& drawStats() { return draw_.stats(); }
+  // Measuring: covered pixels into drawStats(), and a wait until the
+  // renderer (and the driver's threads) finished everything sent so far.
+  void countPixels(bool on) { draw_.setCountPixels(on); }
+  void finishDrawing();
 
   void setWindowMode(bool windowed) override;
   int start() override;
@@ -103,6 +107,8 @@ class SdlPlatform final : public PlatformLayer {
   bool windowed_ = true;
   bool started_ = false;
   bool closed_ = false;
+  void (*glFinish_)() = nullptr;
+  bool glFinishLooked_ = false;
 };
 
 }  // namespace qx
