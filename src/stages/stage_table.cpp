@@ -45,19 +45,19 @@ constexpr SoundList kNoSounds = {nullptr, 0};
 constexpr ImageLoadList kNoPictures = {nullptr, 0};
 
 const StageRow kRows[kStageCount] = {
-    {1, &stage01::kCast, &stage01::kPictures, &stage01::kSounds, true},
-    {2, &stage02::kCast, &stage02::kPictures, &stage02::kSounds, true},
-    {3, &kMarkersOnly, &kNoPictures, &kSounds3And8, false},
-    {4, &kMarkersOnly, &kNoPictures, &kSounds4, false},
-    {5, &kMarkersOnly, &kNoPictures, &kSounds5, false},
-    {6, &kMarkersOnly, &kNoPictures, &kSounds6, false},
-    {7, &kMarkersOnly, &kNoPictures, &kSounds7, false},
-    {8, &kMarkersOnly, &kNoPictures, &kSounds3And8, false},
-    {9, &kMarkersOnly, &kNoPictures, &kSounds9, false},
-    {10, &kNoCast, &kNoPictures, &kSounds10, false},
-    {11, &kNoCast, &kNoPictures, &kNoSounds, false},
+    {1, &stage01::kCast, &stage01::kPictures, &stage01::kSounds, true, true},
+    {2, &stage02::kCast, &stage02::kPictures, &stage02::kSounds, true, true},
+    {3, &kMarkersOnly, &kNoPictures, &kSounds3And8, false, false},
+    {4, &kMarkersOnly, &kNoPictures, &kSounds4, false, false},
+    {5, &kMarkersOnly, &kNoPictures, &kSounds5, false, false},
+    {6, &kMarkersOnly, &kNoPictures, &kSounds6, false, false},
+    {7, &kMarkersOnly, &kNoPictures, &kSounds7, false, false},
+    {8, &kMarkersOnly, &kNoPictures, &kSounds3And8, false, false},
+    {9, &kMarkersOnly, &kNoPictures, &kSounds9, false, false},
+    {10, &kNoCast, &kNoPictures, &kSounds10, false, false},
+    {11, &kNoCast, &kNoPictures, &kNoSounds, false, false},
 };
-const StageRow kNoStage = {0, &kNoCast, &kNoPictures, &kNoSounds, false};
+const StageRow kNoStage = {0, &kNoCast, &kNoPictures, &kNoSounds, false, false};
 
 }  // namespace
 

@@ -21,6 +21,10 @@ struct StageRow {
   const ImageLoadList* pictures;  // loaded with the stage
   const SoundList* sounds;      // sound slots 36 on
   bool inRun;                   // played by the ordinary run
+  // Its whole cast is built. A stage beyond the run is offered to players
+  // (practice, save slots, the simulator) once its map is in the content
+  // pack as well.
+  bool castBuilt;
 };
 
 // The row of stages 1 to 11; an empty row (no cast, pictures or sounds) for
