@@ -212,6 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PracticeCase{"StageTwoReached", 2, 1, 2},
                       PracticeCase{"StageWrapsBackToOne", 2, 2, 1},
                       PracticeCase{"DamagedRecordOffersNoMoreThanTwo", 9, 3, 2},
+                      PracticeCase{"UnlockedOffersStageThreeAfterTwo", 2, 2, 3, "1\n"},
+                      PracticeCase{"UnlockedWrapsBackToOne", 2, 3, 1, "1\n"},
+                      PracticeCase{"UnlockedWithoutARecordGoesFromOneToThree", 0, 1, 3, "1\n"},
                       PracticeCase{"ADamagedUnlockOffersOnlyTheRun", 2, 2, 1, "1 ok\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
