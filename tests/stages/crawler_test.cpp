@@ -120,6 +120,53 @@ TEST_F(CrawlerTest, PhaseChangesByWearAndByLosingItsDeckGuns) {
   }
 }
 
+// Its armour turns every shot while it is on: the body takes shots only
+// once phase 2's halt is over (its deck guns, on their own hit points,
+// can be shot all along).
+TEST_F(CrawlerTest, TheBodyTakesShotsOnlyOnceItsArmourIsOff) {
+  struct Case {
+    int32_t phase;
+    int32_t framesIn;
+    bool shootable;
+  };
+  for (const Case c : {Case{kCrawlerEntering, 10, false}, Case{kCrawlerArmoured, 500, false},
+                       Case{kCrawlerStripped, 10, false}, Case{kCrawlerStripped, 80, true},
+                       Case{kCrawlerCornered, 10, true}}) {
+    SetUp();
+    EnemyRecord& e = placeInPhase(c.phase);
+    e.aux32[kCrawlerPhaseFrameSlot] = c.framesIn;
+    step(e);
+    EXPECT_EQ(e.hitMode, c.shootable ? kHitShotsOnly : kHitNone) << c.phase << " at " << c.framesIn;
+    EXPECT_EQ(upper(e, kDeckGunFirst).hitMode, kHitShotsOnly);
+  }
+}
+
+// Unarmoured, it can still only be hurt through its weak points: the
+// turret while its core glows, a pod while its hatch is open.
+TEST_F(CrawlerTest, ItsWeakPointsOpenOnlyWhileTheyAttack) {
+  EnemyRecord& e = placeInPhase(kCrawlerCornered);
+  const EnemyPartRecord& turret = upper(e, kTurret);
+  const EnemyPartRecord& glow = upper(e, kTurretGlow);
+  const EnemyPartRecord& pod = upper(e, kPodFirst);
+  const EnemyPartRecord& hatch = upper(e, kHatchFirst);
+  int turretOpen = 0, turretShut = 0, podOpen = 0, podShut = 0;
+  for (int f = 0; f < 900; ++f) {
+    step(e);
+    const bool turretHit = turret.hitMode == kHitShotsOnly;
+    EXPECT_EQ(turretHit, glow.cell >= 0) << "frame " << f;
+    (turretHit ? turretOpen : turretShut) += 1;
+    const bool podHit = pod.hitMode == kHitShotsOnly;
+    if (hatch.cell == 2) {
+      EXPECT_FALSE(podHit) << "a shut pod, frame " << f;
+    }
+    (podHit ? podOpen : podShut) += 1;
+  }
+  EXPECT_GT(turretOpen, 0);
+  EXPECT_GT(turretShut, 0);
+  EXPECT_GT(podOpen, 0);
+  EXPECT_GT(podShut, 0);
+}
+
 // Phase 2 opens with the skirts blown off one after another from the nose;
 // they stay on the ground where they fell and stop shielding it.
 TEST_F(CrawlerTest, SkirtsFallInARippleAndStayOnTheGround) {

@@ -11,6 +11,12 @@
 // | 3     | 1/3 of its hit points     | closes in, rocks faster        | pods fire 5-way fans; needles and rings      |
 // |       |                           |                                | (the glow pulses, the turret stops turning)  |
 //
+// Where it can be hurt: while its armour is on (phases 0 and 1, and the halt
+// while the skirts go) only the deck guns, each on its own hit points; so
+// the first phase ends with the last deck gun. From then on the turret's
+// core, while it glows, and the pods, while their hatches stand open, are
+// its weak points (hit areas of the body); the hull itself turns shots away.
+//
 // Retreat: after kCrawlerRetreatFrames in play it brakes and drives off
 // toward the player's edge, whatever its phase. Death: state 3 -> 5 with
 // the burnt hull, riding off with the ground.
@@ -45,8 +51,6 @@ constexpr int16_t kDrawMargin = 224;
 constexpr int16_t kNeverCulled = -1;
 constexpr double kFacing = 512;  // its nose toward the player
 constexpr int16_t kCellWhole = 0, kCellBurnt = 1;
-// Hull, front and back halves (the skirts and turret add their own areas).
-constexpr HitCircle kHull[] = {{66, 64, 0}, {66, -64, 0}};
 constexpr double kRockStep = 0.08;
 constexpr double kBrakeStep = 0.1, kDriveOffSpeed = 2.4;
 // Phase 2 opens with a halt while the skirts go.
@@ -111,10 +115,9 @@ bool attachParts(EnemyRecord& e) {
 
 void start(EnemyRecord& e) {
   e.state = kEnemyActive;
-  e.hitMode = kHitShotsOnly;
+  e.hitMode = kHitNone;  // armoured
   e.ignoreTerrain = 1;
   setToughness(e, kSize, e.rankAtSpawn);
-  setHitCircles(e, kHull, 2);
   e.cell = kCellWhole;
   e.shadowOffset = kShadow;
   e.x = kEntryX;
@@ -196,12 +199,19 @@ bool retreat(EnemyRecord& e) {
   return false;
 }
 
+// Armoured until its skirts are off: see the table at the top.
+bool armoured(const EnemyRecord& e) {
+  const int32_t phase = e.aux32[kCrawlerPhaseSlot];
+  return phase < kCrawlerStripped || (phase == kCrawlerStripped && e.aux32[kCrawlerPhaseFrameSlot] < kStripHalt);
+}
+
 void fight(EnemyRecord& e) {
   if (retreat(e)) return;
   if (e.aux16a == kCrawlerFighting) {
     advancePhase(e);
     drive(e);
   }
+  e.hitMode = armoured(e) ? kHitNone : kHitShotsOnly;
   moveByHeading(e);
   e.x += gScroll.speed;
   e.aux32[kCrawlerPhaseFrameSlot] += 1;

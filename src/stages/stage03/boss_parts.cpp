@@ -20,8 +20,10 @@ namespace {
 
 constexpr int32_t kEffectLayerBoss = kEffectLayerTop;
 
-// Part kind 24: armour skirts. Hit areas of the body until phase 2 blows
-// them off, one after another from the nose; then they lie on the ground.
+// Part kind 24: armour skirts over the tracks, part of the armoured hull
+// (hit areas of a body that takes no shots while they are on) until phase 2
+// blows them off, one after another from the nose; then they lie on the
+// ground.
 constexpr double kSkirtMargin = 64;
 constexpr HitCircle kSkirtCircle{30, 0, 0};
 constexpr int32_t kSkirtOn = 0, kSkirtFallen = 1;
@@ -210,6 +212,12 @@ void updatePod(EnemyPartRecord& p) {
   if (p.burst >= kPodDoneAt) p.burst = 0;
 }
 
+// A pod can be hurt only while its hatch stands open.
+void exposePod(EnemyPartRecord& p) {
+  const bool open = p.burst > kHatchStep && p.burst < kPodDoneAt - kHatchStep;
+  p.hitMode = open ? kHitShotsOnly : kHitNone;
+}
+
 // Shows its pod's round: opening up to the shot, then closing.
 void updateHatch(EnemyPartRecord& p) {
   if (p.state == 1) {
@@ -296,6 +304,7 @@ void updateTurret(EnemyPartRecord& p) {
   const CrawlerPhaseRow& row = crawlerPhaseRow(crawlerPhaseOf(p));
   if (row.turretRest == 0) {
     p.angle = wrapAngle(static_cast<int32_t>(bodyAngle(p)) + 512);  // asleep, facing aft
+    p.hitMode = kHitNone;
     return;
   }
   const bool ringing = p.aux32[1] == kRings && p.burst > 0;
@@ -303,9 +312,11 @@ void updateTurret(EnemyPartRecord& p) {
   if (!ringing) p.angle = turnToward(aimAtShip(p.x, p.y), p.angle, turn);
   if (!crawlerFighting(p)) {
     p.burst = 0;
-    return;
+  } else {
+    runTurretAttack(p, row);
   }
-  runTurretAttack(p, row);
+  // Its core is its weak point, open only while it charges and fires.
+  p.hitMode = p.burst > 0 ? kHitShotsOnly : kHitNone;
 }
 
 void updateBarrel(EnemyPartRecord& p) {
@@ -352,10 +363,12 @@ void updateCrawlerSkirt(EnemyPartRecord& p) { updateSkirt(p); }
 void updateCrawlerDeckGun(EnemyPartRecord& p) { updateDeckGun(p); }
 
 void updateCrawlerPod(EnemyPartRecord& p) {
-  if (p.tag >= kHatchFirst && p.tag <= kHatchLast)
+  if (p.tag >= kHatchFirst && p.tag <= kHatchLast) {
     updateHatch(p);
-  else
-    updatePod(p);
+    return;
+  }
+  updatePod(p);
+  if (p.state == 2) exposePod(p);
 }
 
 void updateCrawlerTurretPart(EnemyPartRecord& p) {
