@@ -88,7 +88,9 @@ TEST_F(Stage3Test, BatteryOpensBeforeItFiresThenTheDeckGunFollows) {
       else
         deckShotAt = f;
     }
-    if (openAt < 0) EXPECT_EQ(e.hitMode, kHitNone) << f;
+    if (openAt < 0) {
+      EXPECT_EQ(e.hitMode, kHitNone) << f;
+    }
   }
   ASSERT_GT(openAt, 0);
   ASSERT_GT(hatchShotAt, openAt) << "the hatch gun stands lit before its shot";
@@ -253,8 +255,11 @@ TEST_F(Stage3Test, FortressTurretsGlowThenFireSpiralsWithTheTurnItSets) {
   ASSERT_GE(firstShot, 0);
   EXPECT_TRUE(glowedBeforeFirst);
   EXPECT_NE(gStageShared.real[0], 0.0);
-  for (const BulletRecord& b : gBullets)
-    if (b.state == kBulletActive && b.kind == 16) EXPECT_NE(b.targetSpeed, 0.0) << "it curls";
+  for (const BulletRecord& b : gBullets) {
+    if (b.state == kBulletActive && b.kind == 16) {
+      EXPECT_NE(b.targetSpeed, 0.0) << "it curls";
+    }
+  }
 }
 
 TEST_F(Stage3Test, FortressFallsWithItsCoreAndItsWreckKeepsTheScrollAtOne) {
