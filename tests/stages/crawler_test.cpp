@@ -174,6 +174,9 @@ TEST_F(CrawlerTest, SkirtsFallInARippleAndStayOnTheGround) {
   e.hp = e.maxHp / 2;
   updateEnemy(e);
   ASSERT_EQ(e.aux32[kCrawlerPhaseSlot], kCrawlerStripped);
+  int dust = 0;
+  for (const EffectRecord& fx : gEffects) dust += fx.state != kEffectFree && fx.kind == 30;
+  EXPECT_EQ(dust, 4) << "the halt throws up dust at all four track ends";
   int fellAt[8];
   for (int& f : fellAt) f = -1;
   for (int f = 0; f < 100; ++f) {

@@ -23,6 +23,7 @@
 #include "stages/stage03/boss.hpp"
 
 #include "core/angles.hpp"
+#include "core/random.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
@@ -55,6 +56,11 @@ constexpr double kRockStep = 0.08;
 constexpr double kBrakeStep = 0.1, kDriveOffSpeed = 2.4;
 // Phase 2 opens with a halt while the skirts go.
 constexpr int32_t kStripHalt = 60;
+
+// Concrete dust thrown up at the ends of the tracks when it reverses and
+// when it halts to shed its skirts (the stage's dust, effect kind 30).
+constexpr int32_t kDustEffect = 30, kDustLayer = 3;
+constexpr double kTrackEnd = 132, kTrackSide = 112;
 
 constexpr int kSoundEngineStart = 36, kSoundEngine = 37;
 constexpr int32_t kEngineEvery = 96;
@@ -138,6 +144,19 @@ void start(EnemyRecord& e) {
   requestSound(kSoundEngineStart);
 }
 
+// Dust at the track ends on one end of the crawler (+1 its nose, -1 its
+// tail), or at both.
+void raiseDust(const EnemyRecord& e, int end) {
+  for (int a = -1; a <= 1; a += 2) {
+    if (end != 0 && a != end) continue;
+    for (int s = -1; s <= 1; s += 2) {
+      const double x = polarX(e.x, a * kTrackEnd, s * kTrackSide, e.angle);
+      const double y = polarY(e.y, a * kTrackEnd, s * kTrackSide, e.angle);
+      spawnEffect(kDustEffect, x, y, 0, 0.0, kDustLayer, 1.0, nextRandom() % 1024);
+    }
+  }
+}
+
 bool allDeckGunsGone(const EnemyRecord& e) {
   for (int16_t i = kDeckGunFirst; i <= kDeckGunLast; ++i) {
     const EnemyPartRecord* g = crawlerPiece(e, i);
@@ -149,7 +168,10 @@ bool allDeckGunsGone(const EnemyRecord& e) {
 void enterPhase(EnemyRecord& e, int32_t phase) {
   e.aux32[kCrawlerPhaseSlot] = phase;
   e.aux32[kCrawlerPhaseFrameSlot] = 0;
-  if (phase == kCrawlerStripped) requestSound(kSoundEngineStart);
+  if (phase == kCrawlerStripped) {
+    requestSound(kSoundEngineStart);
+    raiseDust(e, 0);
+  }
 }
 
 void advancePhase(EnemyRecord& e) {
@@ -177,10 +199,16 @@ void drive(EnemyRecord& e) {
     e.speed = approachF(e.speed, kRockStep, gScroll.speed);
   } else if (backing == 0) {
     e.speed = approachF(e.speed, kRockStep, row.driveForward);
-    if (e.x < row.rockNear) backing = 1;
+    if (e.x < row.rockNear) {
+      backing = 1;
+      raiseDust(e, 1);
+    }
   } else {
     e.speed = approachF(e.speed, kRockStep, row.driveBack);
-    if (e.x > row.rockFar) backing = 0;
+    if (e.x > row.rockFar) {
+      backing = 0;
+      raiseDust(e, -1);
+    }
   }
 }
 
