@@ -18,6 +18,7 @@
 #include "shell/input.hpp"
 #include "shell/input_script.hpp"
 #include "shell/main_loop.hpp"
+#include "shell/stage_access.hpp"
 #include "shell/state_digest.hpp"
 #include "world/stage_map.hpp"
 
@@ -188,6 +189,13 @@ int main(int argc, char** argv) {
   }
 
   if (!args.contentDir.empty()) qx::setContentDir(args.contentDir);
+  // A stage of the game beyond the run plays only where it exists; numbers
+  // outside the game's stages are test grounds and load whatever map is there.
+  if (start.stage > qx::kLastRunStage && start.stage <= qx::kStageCount && !qx::stageExists(start.stage)) {
+    const bool known = qx::stageRow(start.stage).castBuilt;
+    return fail("stage " + std::to_string(start.stage) +
+                (known ? " has no map under " + qx::contentDir() : std::string(" is not built yet")));
+  }
   std::string tempUser;
   if (args.userDir.empty()) {
     char tmpl[] = "/tmp/quillex-sim-XXXXXX";
@@ -300,7 +308,9 @@ int main(int argc, char** argv) {
   if (rc != 0) return fail("the platform did not start");
   if (missingRestart)
     return fail("stage " + std::to_string(args.stage) + " has no restart point " + std::to_string(args.restartPoint));
-  if (frame == 0 && !limitReached) return fail("stage 1 did not load (map missing under " + qx::contentDir() + ")");
+  if (frame == 0 && !limitReached)
+    return fail("stage " + std::to_string(start.stage) + " did not load (map missing or damaged under " +
+                qx::contentDir() + ")");
   // Only a run that ends some way the hook cannot see gets here without
   // the last frame's digest.
   if (frame > 0 && digestFrame != frame) lastDigest = qx::digestSimulation();

@@ -14,7 +14,9 @@
 #include "enemies/enemy_parts.hpp"
 #include "media/audio.hpp"
 #include "core/game_state.hpp"
+#include "stages/stage_shared.hpp"
 #include "world/render.hpp"
+#include "world/scroll.hpp"
 
 namespace qx {
 
@@ -400,9 +402,90 @@ void stepSegment(BulletRecord& b) {
   followHead(b);
 }
 
+// --- stage 3, kind 16: the spiral ------------------------------------------------
+
+// A ground shot that curls: it turns at the rate the stage's kinds share
+// when it is fired, straightens out once it has flown a while, and grows as
+// it goes.
+constexpr int kSpiralSound = 21;
+constexpr int16_t kSpiralMargin = 512, kSpiralDrawSize = 32;
+constexpr uint16_t kSpiralLevel = 100;
+constexpr double kSpiralDecayShare = 64.0;
+constexpr double kSpiralStraightensAfter = 128.0;
+constexpr int32_t kSpiralLargest = 3, kSpiralColumns = 3;
+
+// The spiral's own uses of the record: turn rate and its decay, the heading
+// held as a double, the distance flown, the size step (a) and the cell
+// column (b).
+double& turnRate(BulletRecord& b) { return b.targetSpeed; }
+double& turnDecay(BulletRecord& b) { return b.accel; }
+double& exactHeading(BulletRecord& b) { return b.length; }
+double& flown(BulletRecord& b) { return b.tailLength; }
+
+void showSpiral(BulletRecord& b) {
+  b.anim = kSpiralColumns * b.a + b.b;
+  setCircle(b, 0, static_cast<int16_t>(3 * b.a + 2), 0);
+}
+
+void startSpiral(BulletRecord& b) {
+  b.state = kBulletActive;
+  setBulletVelocity(b, kSpiralLevel);
+  requestSound(kSpiralSound);
+  b.margin = kSpiralMargin;
+  b.drawSize = kSpiralDrawSize;
+  b.drawHeading = 0;
+  b.age = kSettled;
+  turnRate(b) = scaledRate(gStageShared.real[0], kSpiralLevel, gGame.rank);
+  turnDecay(b) = turnRate(b) / kSpiralDecayShare;
+  exactHeading(b) = b.heading;
+  flown(b) = 0.0;
+  b.a = 0;
+  b.b = 0;
+  showSpiral(b);
+}
+
+void flySpiral(BulletRecord& b) {
+  double h = exactHeading(b) + turnRate(b);
+  while (h < 0.0) h += 1024.0;
+  while (h >= 1024.0) h -= 1024.0;
+  exactHeading(b) = h;
+  b.heading = angleIndexOf(h);
+  b.vx = CosineTable[b.heading] * b.speed;
+  b.vy = SineTable[b.heading] * b.speed;
+  b.x += b.vx + gScroll.speed;
+  b.y += b.vy;
+  flown(b) += b.speed;
+  if (flown(b) > kSpiralStraightensAfter) turnRate(b) = approachF(turnRate(b), std::fabs(turnDecay(b)), 0.0);
+  if (b.frame % 3 == 0 && b.a < kSpiralLargest) b.a += 1;
+  if (b.frame % 2 == 0) b.b = (b.b + 1) % kSpiralColumns;
+  showSpiral(b);
+}
+
+void shrinkSpiral(BulletRecord& b) {
+  if (b.frame % 3 == 0) b.a -= 1;
+  if (b.a < 0) {
+    freeSlot(b);
+    return;
+  }
+  showSpiral(b);
+}
+
+void runSpiral(BulletRecord& b) {
+  if (b.state == kBulletSpawned)
+    startSpiral(b);
+  else if (b.state == kBulletActive)
+    flySpiral(b);
+  else if (b.state == kBulletEnding)
+    shrinkSpiral(b);
+}
+
 void runStageKind(BulletRecord& b) {
-  if (b.kind == kFirstStageBullet && gGame.stage == 1) runShared(b, kStage1Kind16);
-  // Other stage kinds belong to stages outside the run; they do nothing.
+  if (b.kind != kFirstStageBullet) return;  // no stage uses kinds 17 to 24 yet
+  if (gGame.stage == 1)
+    runShared(b, kStage1Kind16);
+  else if (gGame.stage == 3)
+    runSpiral(b);
+  // On any other stage the kind does nothing.
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "persist/options.hpp"
+#include "persist/stage_unlock.hpp"
 #include "platform/paths.hpp"
 #include "core/game_state.hpp"
 
@@ -51,6 +52,7 @@ void deletePlayerFiles() {
 void dataReset() {
   resetSettingsForDataReset();
   clearRecordsForDataReset();
+  relockStages();
   deletePlayerFiles();
   gGame.graphicsRestart = 1;
   gGame.openConfigOnTitle = 1;

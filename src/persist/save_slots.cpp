@@ -12,6 +12,7 @@
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
 #include "core/game_state.hpp"
+#include "shell/stage_access.hpp"
 #include "shell/stage_load.hpp"
 
 namespace qx {
@@ -29,7 +30,7 @@ struct FieldRange {
 constexpr FieldRange kFieldRanges[kSlotValueCount] = {
     {0, 9999}, {1, 12}, {1, 31}, {0, 23}, {0, 59},  // date and time
     {0, 3},                                         // difficulty
-    {1, kLastRunStage},                             // stage: one the run plays
+    {1, kStageCount},                               // stage: one the game has
     {0, kScoreCap}, {0, kExtendEvery - 1},          // score, extend counter
     {0, 1000},                                      // rank
     {0, INT16_MAX}, {0, INT16_MAX}, {0, INT16_MAX},  // lives, bombs, item cycle
@@ -52,7 +53,8 @@ bool readSlotFile(int slot, SaveRecord* out) {
   if (!validSlot(slot)) return false;
   std::string text;
   if (readRegularFile(slotPath(slot), kMaxSaveFileBytes, &text) != ReadStatus::Read) return false;
-  return parseSaveFile(text.data(), text.size(), out);
+  // A stage whose cast or map is not there cannot be played: damaged.
+  return parseSaveFile(text.data(), text.size(), out) && stageExists(out->stage);
 }
 
 void toValues(const SaveRecord& r, int64_t v[kSlotValueCount]) {

@@ -7,6 +7,7 @@
 #include "persist/replay_check.hpp"
 #include "persist/replays.hpp"
 #include "persist/save_slots.hpp"
+#include "persist/stage_unlock.hpp"
 #include "platform/pass_note.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
@@ -20,6 +21,7 @@
 #include "shell/input.hpp"
 #include "shell/presentation.hpp"
 #include "shell/run_state.hpp"
+#include "shell/stage_access.hpp"
 #include "shell/screens.hpp"
 #include "shell/text.hpp"
 #include "world/backgrounds.hpp"
@@ -130,6 +132,9 @@ void updateFastForward() {
 }
 
 void clearStage() {
+  // Finishing the run's last stage in earnest opens the later stages to
+  // practice; practising it or watching a replay does not.
+  if (gGame.stage == kLastRunStage && !gGame.practice && !isPlayback()) noteRunCompleted();
   gShip.recoverCredits += 1;
   gGame.lastClearedStage = gGame.stage;
   gGame.stage += 1;
@@ -233,7 +238,8 @@ void frameLoop(StagePass& pass) {
     sampleInput(true, true);
 
     bool paused = gGame.paused;
-    if (gGame.stage <= kLastRunStage && !isPlayback() && pauseKeyPressed()) {
+    // The pause menu belongs to the run's stages and to practice of any stage.
+    if ((gGame.stage <= kLastRunStage || gGame.practice) && !isPlayback() && pauseKeyPressed()) {
       gGame.paused = !gGame.paused;
       if (gGame.stageEndCounter >= kPauseLockout) {
         gGame.paused = 0;
@@ -393,6 +399,7 @@ void graphicsStart() {
 
   loadHighScores();
   loadStartRecords();
+  loadStageUnlock();
   loadScreenshotNumber();
   loadBalanceFile();
   loadSoundEffects();
@@ -470,6 +477,10 @@ int runSingleRun(const RunStart& start) {
   // Stage 1 starts its recording as it loads; a run begun elsewhere starts
   // one here, so it too can be saved and played back on its stage.
   if (gGame.playMode == kPlayNormal && start.stage != 1) startRecording();
+  // A stage of the game beyond the run is started with the build a finished
+  // run brings, the same for its recording and every playback of it. (Other
+  // numbers are test grounds: they start as stage 1 would.)
+  if (start.stage > kLastRunStage && start.stage <= kStageCount) applyLoadout(kBeyondRunLoadout);
   stageLoop();
   gGame.graphicsRestart = 0;
   shutdown();

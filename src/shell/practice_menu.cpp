@@ -4,6 +4,8 @@
 
 #include "combat/player_ship.hpp"
 #include "core/game_state.hpp"
+#include "persist/stage_unlock.hpp"
+#include "shell/stage_access.hpp"
 #include "shell/input.hpp"
 #include "shell/screens.hpp"
 #include "shell/text.hpp"
@@ -23,9 +25,12 @@ constexpr const char* kLevelFormats[2] = {"LEFT WEAPON     LEVEL %d", "RIGHT WEA
 constexpr const char* kDisabledLabels[2] = {"LEFT WEAPON     DISABLE", "RIGHT WEAPON    DISABLE"};
 
 constexpr int kMaxRank = 99, kMaxKind = 2, kMaxLevel = 5, kMaxBombs = 10;
-// A run has two stages; a start record read from a damaged file must not
-// offer a stage beyond them.
-constexpr int kLastPracticeStage = kLastRunStage;
+
+// A start record read from a damaged file offers no more than the run's two
+// stages; the stages beyond come only with a completed run.
+PracticeStages offeredStages() {
+  return practiceStages(gRecords.startStage[gGame.difficulty & 3], gStagesUnlocked);
+}
 
 int rowY(int row) { return 250 + 36 * row; }
 
@@ -40,8 +45,10 @@ void changeValue(int row, int step) {
   GameState& g = gGame;
   switch (row) {
     case kStage: {
-      const int reached = std::min<int>(gRecords.startStage[g.difficulty & 3], kLastPracticeStage);
-      if (reached > 0) stepWrapped(g.practiceStageIndex, step, reached - 1);
+      const PracticeStages offered = offeredStages();
+      // With no start record and nothing unlocked the choice stays put.
+      if (offered.count > 1 || gRecords.startStage[g.difficulty & 3] > 0)
+        stepWrapped(g.practiceStageIndex, step, offered.count - 1);
       break;
     }
     case kRank: stepWrapped(g.practiceRank, step, kMaxRank); break;
@@ -56,7 +63,7 @@ void changeValue(int row, int step) {
 
 void startPractice(TitleMenu& m) {
   GameState& g = gGame;
-  g.stage = static_cast<int16_t>(g.practiceStageIndex + 1);
+  g.stage = practiceStageAt(offeredStages(), g.practiceStageIndex);
   g.rank = static_cast<int16_t>(g.practiceRank * 10);
   for (int side = 0; side < 2; ++side) {
     gShip.weaponKind[side] = g.practiceWeaponKind[side];
@@ -74,7 +81,7 @@ const char* kindLabel(int side) {
 void drawPractice(const TitleMenu& m) {
   const GameState& g = gGame;
   char line[40];
-  std::snprintf(line, sizeof line, "STAGE                %2d", g.practiceStageIndex + 1);
+  std::snprintf(line, sizeof line, "STAGE                %2d", practiceStageAt(offeredStages(), g.practiceStageIndex));
   drawText(64, rowY(kStage), line, itemLit(m, kStage));
   std::snprintf(line, sizeof line, "RANK                 %2d", g.practiceRank);
   drawText(64, rowY(kRank), line, itemLit(m, kRank));

@@ -1,5 +1,6 @@
-// What the content pack must hold for the ordinary run: the lists the
-// loaders walk, gathered once per file.
+// What the content pack must hold for the ordinary run and for every stage
+// beyond it whose cast is built: the lists the loaders walk, gathered once
+// per file.
 #include <cstring>
 
 #include "media/asset_tables_rows.hpp"
@@ -35,6 +36,9 @@ void addMusicSet(std::vector<const char*>& out, int set) {
     if (track.path) addSound(out, track.path);
 }
 
+// A stage a player can be given: the run's, or one beyond it with its cast.
+bool offered(int stage) { return stageRow(stage).inRun || stageRow(stage).castBuilt; }
+
 }  // namespace
 
 std::vector<ImageSpec> imageManifest() {
@@ -43,7 +47,7 @@ std::vector<ImageSpec> imageManifest() {
   addImages(out, standardSharedLoads());
   addImages(out, standardSetLoads(0));
   for (int stage = 1; stage <= kStageCount; ++stage)
-    if (stageRow(stage).inRun) addImages(out, *stageRow(stage).pictures);
+    if (offered(stage)) addImages(out, *stageRow(stage).pictures);
   return out;
 }
 
@@ -51,14 +55,14 @@ std::vector<const char*> soundManifest() {
   std::vector<const char*> out;
   for (const char* path : kCommonSoundPaths) addSound(out, path);
   for (int stage = 1; stage <= kStageCount; ++stage) {
-    if (!stageRow(stage).inRun) continue;
+    if (!offered(stage)) continue;
     const SoundList list = *stageRow(stage).sounds;
     for (int i = 0; i < list.count; ++i) addSound(out, list.paths[i]);
   }
   // The title's set, each stage's (its number), the ending's and game over's.
   addMusicSet(out, 0);
   for (int stage = 1; stage <= kStageCount; ++stage)
-    if (stageRow(stage).inRun) addMusicSet(out, stage);
+    if (offered(stage)) addMusicSet(out, stage);
   addMusicSet(out, 11);
   addMusicSet(out, 12);
   return out;

@@ -5,13 +5,14 @@
 #include "stages/families/convoy_marker.hpp"
 #include "stages/stage01/stage01.hpp"
 #include "stages/stage02/stage02.hpp"
+#include "stages/stage03/stage03.hpp"
 
 namespace qx {
 
 namespace {
 
 // Stages whose own cast is not built yet: only the two shared markers act
-// (stages 3 to 9); every other kind rides along with the scroll.
+// (stages 4 to 9); every other kind rides along with the scroll.
 constexpr StageCast kMarkersOnly = {
     {nullptr, nullptr, updateConvoyMarker, updateConditionalSpawner},
     {},
@@ -20,7 +21,7 @@ constexpr StageCast kNoCast = {};
 
 // The own sounds of the stages whose folders are still to come; each list
 // moves into its stage's folder with its cast.
-const char* const kStage3And8Sounds[] = {"data/se/boss/engine_start.wav", "data/se/boss/engine.wav"};
+const char* const kStage8Sounds[] = {"data/se/boss/engine_start.wav", "data/se/boss/engine.wav"};
 const char* const kStage4Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet00.wav",
                                      "data/se/boss/_water00_in.wav", "data/se/boss/_water00.wav",
                                      "data/se/boss/trans.wav"};
@@ -34,7 +35,7 @@ const char* const kStage7Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/b
 const char* const kStage9Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav"};
 const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/boss/_jet01.wav",
                                       "data/se/boss/gattai.wav"};
-constexpr SoundList kSounds3And8 = soundListOf(kStage3And8Sounds);
+constexpr SoundList kSounds8 = soundListOf(kStage8Sounds);
 constexpr SoundList kSounds4 = soundListOf(kStage4Sounds);
 constexpr SoundList kSounds5 = soundListOf(kStage5Sounds);
 constexpr SoundList kSounds6 = soundListOf(kStage6Sounds);
@@ -45,19 +46,19 @@ constexpr SoundList kNoSounds = {nullptr, 0};
 constexpr ImageLoadList kNoPictures = {nullptr, 0};
 
 const StageRow kRows[kStageCount] = {
-    {1, &stage01::kCast, &stage01::kPictures, &stage01::kSounds, true},
-    {2, &stage02::kCast, &stage02::kPictures, &stage02::kSounds, true},
-    {3, &kMarkersOnly, &kNoPictures, &kSounds3And8, false},
-    {4, &kMarkersOnly, &kNoPictures, &kSounds4, false},
-    {5, &kMarkersOnly, &kNoPictures, &kSounds5, false},
-    {6, &kMarkersOnly, &kNoPictures, &kSounds6, false},
-    {7, &kMarkersOnly, &kNoPictures, &kSounds7, false},
-    {8, &kMarkersOnly, &kNoPictures, &kSounds3And8, false},
-    {9, &kMarkersOnly, &kNoPictures, &kSounds9, false},
-    {10, &kNoCast, &kNoPictures, &kSounds10, false},
-    {11, &kNoCast, &kNoPictures, &kNoSounds, false},
+    {1, &stage01::kCast, &stage01::kPictures, &stage01::kSounds, true, true},
+    {2, &stage02::kCast, &stage02::kPictures, &stage02::kSounds, true, true},
+    {3, &stage03::kCast, &stage03::kPictures, &stage03::kSounds, false, true},
+    {4, &kMarkersOnly, &kNoPictures, &kSounds4, false, false},
+    {5, &kMarkersOnly, &kNoPictures, &kSounds5, false, false},
+    {6, &kMarkersOnly, &kNoPictures, &kSounds6, false, false},
+    {7, &kMarkersOnly, &kNoPictures, &kSounds7, false, false},
+    {8, &kMarkersOnly, &kNoPictures, &kSounds8, false, false},
+    {9, &kMarkersOnly, &kNoPictures, &kSounds9, false, false},
+    {10, &kNoCast, &kNoPictures, &kSounds10, false, false},
+    {11, &kNoCast, &kNoPictures, &kNoSounds, false, false},
 };
-const StageRow kNoStage = {0, &kNoCast, &kNoPictures, &kNoSounds, false};
+const StageRow kNoStage = {0, &kNoCast, &kNoPictures, &kNoSounds, false, false};
 
 }  // namespace
 

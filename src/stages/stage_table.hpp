@@ -21,6 +21,10 @@ struct StageRow {
   const ImageLoadList* pictures;  // loaded with the stage
   const SoundList* sounds;      // sound slots 36 on
   bool inRun;                   // played by the ordinary run
+  // Its whole cast is built. A stage beyond the run is offered to players
+  // (practice, save slots, the simulator) once its map is in the content
+  // pack as well.
+  bool castBuilt;
 };
 
 // The row of stages 1 to 11; an empty row (no cast, pictures or sounds) for
@@ -29,12 +33,12 @@ const StageRow& stageRow(int stage);
 // Points the enemy code at the stage's cast; no stage, no cast.
 void useStageCast(int stage);
 
-// Every image file the stages of the ordinary run load (with the common and
-// standard sets), with its grid; the content check walks it. A file cut
+// Every image file the stages of the ordinary run and the built stages
+// beyond it load (with the common and standard sets), with its grid; the content check walks it. A file cut
 // twice appears once, with its largest grid (the smaller cut reads from the
 // same picture).
 std::vector<ImageSpec> imageManifest();
-// Every sound effect and music file the ordinary run loads.
+// Every sound effect and music file those stages load.
 std::vector<const char*> soundManifest();
 
 }  // namespace qx

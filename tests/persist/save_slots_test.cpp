@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "persist/save_slots.hpp"
+#include "shell/stage_access.hpp"
 
 #include "persist_fixture.hpp"
 #include "media/asset_tables.hpp"
@@ -184,9 +185,9 @@ const DamagedSlot kDamagedSlots[] = {
     {"difficultyNegative", "2014 3 7 9 5 -1 1 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"stage0", "2014 3 7 9 5 1 0 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"stage12", "2014 3 7 9 5 1 12 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
-    // Stages past the run's two have no cast to play; loading one would end
-    // the program.
-    {"stage3", "2014 3 7 9 5 1 3 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
+    // Stages past the run's two that do not exist here (no map in this
+    // content pack, or no cast yet); loading one would end the program.
+    {"stage3NoMap", "2014 3 7 9 5 1 3 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"stage11", "2014 3 7 9 5 1 11 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"extendAtTop", "2014 3 7 9 5 1 1 0 2147483647 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
     {"extendMillion", "2014 3 7 9 5 1 1 0 1000000 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n"},
@@ -231,6 +232,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScoreTextTest,
                          ::testing::Values(ScoreTextCase{0, "      0pts"}, ScoreTextCase{1234500, "1234500pts"},
                                            ScoreTextCase{12345678, "12345678"},
                                            ScoreTextCase{999999999, "999999999"}));
+
+// A slot naming a stage beyond the run loads once that stage exists (its
+// cast built, its map in the content pack); a stage whose map is there but
+// whose cast is not stays damaged.
+TEST_F(SaveSlotsTest, AStageBeyondTheRunLoadsOnlyWhereItExists) {
+  struct Case {
+    int stage;
+    bool withMap;
+  };
+  for (const Case c : {Case{3, false}, Case{3, true}, Case{10, true}}) {
+    if (c.withMap) {
+      char rel[48];
+      std::snprintf(rel, sizeof rel, "data_noenc/map/stage%02d/map.fmf", c.stage);
+      writeFile(content_ / rel, emptyStageMap());
+    }
+    put("Option/sav/save07.dat", "2014 3 7 9 5 1 " + std::to_string(c.stage) + " 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0\n");
+    gGame.stage = 1;
+    const bool exists = stageExists(c.stage);
+    EXPECT_EQ(exists, c.withMap && stageRow(c.stage).castBuilt) << c.stage;
+    EXPECT_EQ(loadSlot(7), exists) << c.stage;
+    EXPECT_EQ(gGame.stage, exists ? c.stage : 1);
+    scanSlots(false);
+    EXPECT_EQ(gSlotDirectory[7].damaged, exists ? 0 : 1) << c.stage;
+  }
+}
 
 TEST_F(SaveSlotsTest, ExtraBlanksAndTrailingTextAreTolerated) {
   put("Option/sav/save02.dat", "2014  3 7\t9 5 1 1 0 0 0 3 3 0 0 0 0 0 0 0 0 0 0 0 and more\r\n");

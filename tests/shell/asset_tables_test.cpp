@@ -223,7 +223,7 @@ TEST_F(AssetTablesTest, StageSetFlagAndReplacement) {
   EXPECT_TRUE(allZero());
 
   // Stages without a list are harmless: nothing is loaded, the flag is set.
-  for (int stage : {3, 7, 10, 11, 0, 99}) {
+  for (int stage : {4, 7, 10, 11, 0, 99}) {
     const size_t before = kit_.loadedImages.size();
     loadStageGraphics(stage, *stageRow(stage).pictures);
     EXPECT_TRUE(stageGraphicsLoaded());
@@ -257,14 +257,14 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
   EXPECT_EQ(homing->cellW, 48);
   EXPECT_EQ(paths.count("data/enemy/standard2/teki05.bmp"), 0u);
 
-  // Exactly the files a run of stages 1 and 2 loads: a pack made from the
-  // manifest alone fills every handle those loads write.
+  // Exactly the files the run's stages and the built stages beyond it load:
+  // a pack made from the manifest alone fills every handle those loads write.
   fs::remove_all(dir_);
   for (const ImageSpec& s : manifest) touch(s.path);
   loadCommonGraphics();
   loadStandardSet(1);
   std::set<std::string> loaded(kit_.loadedImages.begin(), kit_.loadedImages.end());
-  for (int stage : {1, 2}) {
+  for (int stage : {1, 2, 3}) {
     loadStageGraphics(stage, *stageRow(stage).pictures);
     loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
     const ImageLoadList list = *stageRow(stage).pictures;
@@ -285,13 +285,14 @@ TEST_F(AssetTablesTest, SoundManifestListsEveryFileOnce) {
   const std::vector<const char*> manifest = soundManifest();
   std::set<std::string> paths(manifest.begin(), manifest.end());
   EXPECT_EQ(paths.size(), manifest.size());
-  // 36 common effects, 3 + 2 stage effects, 8 music files.
-  EXPECT_EQ(manifest.size(), 36u + 5u + 8u);
+  // 36 common effects, 3 + 2 + 2 stage effects, 9 music files.
+  EXPECT_EQ(manifest.size(), 36u + 7u + 9u);
   for (const char* p : {"data/se/menu/cursor.wav", "data/se/kabehoukai2.wav", "data/se/stage01/jet.wav",
                         "data/se/stage02/boss_step.wav", "data/music/titl.ogg", "data/music/boss_intro.ogg",
-                        "data/music/stage02.ogg", "data/music/ending.ogg", "data/music/gameover.ogg"})
+                        "data/music/stage02.ogg", "data/music/ending.ogg", "data/music/gameover.ogg",
+                        "data/se/boss/engine_start.wav", "data/music/stage03.ogg"})
     EXPECT_EQ(paths.count(p), 1u) << p;
-  EXPECT_EQ(paths.count("data/music/stage03.ogg"), 0u);
+  EXPECT_EQ(paths.count("data/music/stage07.ogg"), 0u) << "no stage beyond 3 is built";
 
   // A pack made from it satisfies every sound load of the run.
   fs::remove_all(dir_);
@@ -300,11 +301,11 @@ TEST_F(AssetTablesTest, SoundManifestListsEveryFileOnce) {
   resetAudioState();
   loadSoundEffects();
   for (int slot = 0; slot < kCommonSoundSlots; ++slot) EXPECT_NE(gAudio.soundEffects[slot], 0) << slot;
-  for (int stage : {1, 2}) {
+  for (int stage : {1, 2, 3}) {
     loadStageSounds(*stageRow(stage).sounds);
     EXPECT_NE(gAudio.soundEffects[37], 0);
   }
-  for (int set : {0, 1, 2, 11, 12}) {
+  for (int set : {0, 1, 2, 3, 11, 12}) {
     loadMusicSet(set);
     for (int t = 0; t < kMusicTracks; ++t)
       EXPECT_EQ(gAudio.musicTrack[t] != 0, gAudio.musicPlayType[t] != -1) << set << " " << t;

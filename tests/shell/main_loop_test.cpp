@@ -206,6 +206,7 @@ struct PauseCase {
   int16_t forceStage;        // 0: leave the stage alone
   int32_t stageEndCounter;
   bool expectPaused;
+  uint8_t practice = 0;
 };
 
 class PauseRulesTest : public GameFixture, public ::testing::WithParamInterface<PauseCase> {};
@@ -218,6 +219,7 @@ TEST_P(PauseRulesTest, PauseKeyTogglesOnlyWhereAllowed) {
   everyPresent([&](int64_t n) {
     if (n == kPressAt - 1) {
       if (c.forceStage) gGame.stage = c.forceStage;
+      if (c.practice) gGame.practice = 1;
       gGame.stageEndCounter = c.stageEndCounter;
       // Off its home point the ship keeps the stage step from ending the stage.
       if (c.stageEndCounter) gShip.x = -100.0;
@@ -248,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{"StageClearing", kPlayNormal, 0, 99992, false},
                       PauseCase{"JustBeforeLockout", kPlayNormal, 0, 99991, true},
                       PauseCase{"StageThree", kPlayNormal, 3, 0, false},
+                      // Practice reaches the stages beyond the run; there the
+                      // pause menu works as it does on stage 1.
+                      PauseCase{"StageThreeInPractice", kPlayNormal, 3, 0, true, 1},
                       PauseCase{"Replay", kPlayReplay, 0, 0, false}),
     [](const ::testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
 

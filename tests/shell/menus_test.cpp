@@ -166,6 +166,8 @@ struct PracticeCase {
   int16_t startRecord;  // written to the NORMAL start-record file
   int stageRights;
   int16_t expectStage;
+  // Written as the unlock file, with stage 3 put in the content pack.
+  const char* unlockFile = nullptr;
 };
 
 class PracticeTest : public MenuTest, public ::testing::WithParamInterface<PracticeCase> {};
@@ -173,6 +175,10 @@ class PracticeTest : public MenuTest, public ::testing::WithParamInterface<Pract
 TEST_P(PracticeTest, PracticeAppliesItsSetUpAndStaysUnrecorded) {
   const PracticeCase& c = GetParam();
   writeFile(user_ / "Option/start1.dat", std::to_string(c.startRecord) + "\n");
+  if (c.unlockFile) {
+    writeFile(user_ / "Option/unlock.dat", c.unlockFile);
+    writeFile(content_ / "data_noenc/map/stage03/map.fmf", emptyStageMap());
+  }
   visit(1)
       .times(kDown, 3)
       .keys({kOk, kOk})  // PRACTICE, NORMAL
@@ -205,7 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PracticeCase{"NoRunYetStaysOnStageOne", 0, 1, 1},
                       PracticeCase{"StageTwoReached", 2, 1, 2},
                       PracticeCase{"StageWrapsBackToOne", 2, 2, 1},
-                      PracticeCase{"DamagedRecordOffersNoMoreThanTwo", 9, 3, 2}),
+                      PracticeCase{"DamagedRecordOffersNoMoreThanTwo", 9, 3, 2},
+                      PracticeCase{"UnlockedOffersStageThreeAfterTwo", 2, 2, 3, "1\n"},
+                      PracticeCase{"UnlockedWrapsBackToOne", 2, 3, 1, "1\n"},
+                      PracticeCase{"UnlockedWithoutARecordGoesFromOneToThree", 0, 1, 3, "1\n"},
+                      PracticeCase{"ADamagedUnlockOffersOnlyTheRun", 2, 2, 1, "1 ok\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the demo ------------------------------------------------------------------

@@ -47,6 +47,7 @@ TEST_F(RunEndTest, ClearingStageTwoEndsTheRunAndLeavesItsRecordsAndReplay) {
   // NORMAL keeps its records in the files numbered 1.
   EXPECT_EQ(readAll(user_ / "Option/score1.dat"), std::to_string(kScore) + "\n");
   EXPECT_EQ(readAll(user_ / "Option/start1.dat"), "2\n");
+  EXPECT_EQ(readAll(user_ / "Option/unlock.dat"), "1\n") << "a completed run opens the later stages";
   int replays = 0;
   for (const auto& entry : std::filesystem::directory_iterator(user_ / "replay")) {
     const std::string name = entry.path().filename().string();
@@ -55,6 +56,27 @@ TEST_F(RunEndTest, ClearingStageTwoEndsTheRunAndLeavesItsRecordsAndReplay) {
     ++replays;
   }
   EXPECT_EQ(replays, 1);
+}
+
+// Clearing stage 2 in practice shows GAME END too, but it is no completed
+// run: nothing is unlocked.
+TEST_F(RunEndTest, PractisingStageTwoToItsEndUnlocksNothing) {
+  bool ended = false;
+  int frames = 0;
+  everyPresent([&](int64_t n) {
+    if (gGame.stage == 2 && gGame.stageAssetsLoaded) {
+      gGame.practice = 1;
+      gGame.playMode = kPlayUnrecorded;
+      if (++frames == 10) gGame.stageEndCounter = 100000;
+    }
+    if (gGame.leaveStage && gGame.endReason == kEndRunComplete) ended = true;
+    if (ended || n > 2000) kit.windowClosed = true;
+  });
+  RunStart start;
+  start.stage = 2;
+  EXPECT_EQ(runSingleRun(start), 0);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(fileExists(user_ / "Option/unlock.dat"));
 }
 
 }  // namespace
