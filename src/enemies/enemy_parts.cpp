@@ -319,6 +319,28 @@ bool partBelongsTo(const EnemyPartRecord& p, const EnemyRecord& lister) {
   return p.parent == nullptr || p.parent->slot == lister.slot;
 }
 
+bool attachPartTable(EnemyRecord& e, const PartPlacement* rows, int count) {
+  for (int i = 0; i < count; ++i) {
+    const PartPlacement& r = rows[i];
+    EnemyPartRecord* anchor = r.anchor >= 0 ? upperPiece(e, r.anchor) : nullptr;
+    if (r.list == 0)
+      attachLowerPart(r.index, r.kind, r.angle, &e, anchor, r.cell, r.forward, r.side);
+    else
+      attachUpperPart(r.index, r.kind, r.angle, &e, anchor, r.cell, r.forward, r.side);
+    if (e.state == kEnemyFree) return false;
+  }
+  return true;
+}
+
+EnemyPartRecord* upperPiece(const EnemyRecord& e, int16_t index) {
+  if (index < 0 || index >= e.upperPartCount || index >= kUpperPartSlots) return nullptr;
+  const int16_t slot = e.upperParts[index];
+  if (slot < 0 || slot >= kPartSlots) return nullptr;
+  EnemyPartRecord& p = partAt(slot);
+  if (p.state == 0 || !partBelongsTo(p, e) || p.parent == nullptr) return nullptr;
+  return &p;
+}
+
 void partHitShape(const EnemyPartRecord& p, int32_t hp, HitShape& out) {
   out.x = p.x;
   out.y = p.y;

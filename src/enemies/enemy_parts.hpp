@@ -88,6 +88,29 @@ int32_t attachLowerPart(int16_t index, int32_t kind, int32_t angle, EnemyRecord*
 int32_t attachUpperPart(int16_t index, int32_t kind, int32_t angle, EnemyRecord* parent,
                         EnemyPartRecord* anchor, int32_t cell, double offsetX, double offsetY);
 
+// One row of a many-part enemy's build table: which list and index, the
+// part kind, the upper piece it hangs from (-1: the body), its place, angle
+// and cell.
+struct PartPlacement {
+  int8_t list;  // 0 lower, 1 upper
+  int16_t index;
+  int32_t kind;
+  int16_t anchor;
+  double forward, side;
+  int32_t angle;
+  int32_t cell;
+};
+// Attaches the rows in order; false once a full part pool has freed the
+// enemy.
+bool attachPartTable(EnemyRecord& e, const PartPlacement* rows, int count);
+template <int N>
+bool attachPartTable(EnemyRecord& e, const PartPlacement (&rows)[N]) {
+  return attachPartTable(e, rows, N);
+}
+// The live piece at this index of the enemy's upper list, or null when the
+// index, the slot or the piece is not (or no longer) the enemy's.
+EnemyPartRecord* upperPiece(const EnemyRecord& e, int16_t index);
+
 // One part's frame; run only by updateEnemy of the enemy that lists it.
 void updatePart(EnemyPartRecord& p);
 

@@ -37,16 +37,7 @@ constexpr double kBrakeStep = 0.5;
 constexpr int32_t kEffectLayerBoss = kEffectLayerTop;
 
 // The parts in the order they are made. Lists: 0 lower, 1 upper.
-struct BossPartRow {
-  int8_t list;
-  int16_t index;
-  int32_t kind;
-  int16_t anchor;  // upper index it hangs from, -1 the body
-  double forward, side;
-  int32_t angle;
-  int32_t cell;
-};
-constexpr BossPartRow kBossParts[] = {
+constexpr PartPlacement kBossParts[] = {
     {0, 0, 28, -1, 0, -64, 0, 0},          // caterpillar tracks
     {0, 1, 28, -1, 0, 64, 0, 0},
     {1, kPieceTurret, 24, -1, -60, 0, 0, 0},  // main turret
@@ -68,17 +59,7 @@ constexpr BossPartRow kBossParts[] = {
 };
 
 // False when a part could not be made (the tank has freed itself).
-bool attachBossParts(EnemyRecord& e) {
-  for (const BossPartRow& r : kBossParts) {
-    EnemyPartRecord* anchor = r.anchor >= 0 ? bossPiece(e, r.anchor) : nullptr;
-    if (r.list == 0)
-      attachLowerPart(r.index, r.kind, r.angle, &e, anchor, r.cell, r.forward, r.side);
-    else
-      attachUpperPart(r.index, r.kind, r.angle, &e, anchor, r.cell, r.forward, r.side);
-    if (e.state == kEnemyFree) return false;
-  }
-  return true;
-}
+bool attachBossParts(EnemyRecord& e) { return attachPartTable(e, kBossParts); }
 
 bool sideGunGone(const EnemyRecord& e, int16_t index) {
   const EnemyPartRecord* gun = bossPiece(e, index);
@@ -169,14 +150,7 @@ int bossLane(const EnemyRecord& e) {
   return e.aux16b;
 }
 
-EnemyPartRecord* bossPiece(const EnemyRecord& e, int16_t index) {
-  if (index < 0 || index >= e.upperPartCount || index >= kUpperPartSlots) return nullptr;
-  const int16_t slot = e.upperParts[index];
-  if (slot < 0 || slot >= kPartSlots) return nullptr;
-  EnemyPartRecord& p = partAt(slot);
-  if (p.state == 0 || !partBelongsTo(p, e) || p.parent == nullptr) return nullptr;
-  return &p;
-}
+EnemyPartRecord* bossPiece(const EnemyRecord& e, int16_t index) { return upperPiece(e, index); }
 
 EnemyPartRecord* bossPiece(const EnemyPartRecord& p, int16_t index) {
   return p.parent ? bossPiece(*p.parent, index) : nullptr;

@@ -67,16 +67,7 @@ constexpr int32_t kEngineEvery = 96;
 
 // The parts in the order they are made. Lists: 0 lower, 1 upper. Offsets
 // forward (toward the nose) and sideways, chosen from the picture.
-struct PartRow {
-  int8_t list;
-  int16_t index;
-  int32_t kind;
-  int16_t anchor;  // upper index it hangs from, -1 the body
-  double forward, side;
-  int32_t angle;
-  int32_t cell;
-};
-constexpr PartRow kParts[] = {
+constexpr PartPlacement kParts[] = {
     {0, 0, 28, -1, 0, -112, 0, 0},  // tracks
     {0, 1, 28, -1, 0, 112, 0, 0},
     {1, 0, 24, -1, 108, -112, 0, 0},  // skirts over the tracks, nose to tail
@@ -107,17 +98,7 @@ constexpr PartRow kParts[] = {
     {1, 25, 27, 22, 10, 0, 0, 3},  // the glow in its core
 };
 
-bool attachParts(EnemyRecord& e) {
-  for (const PartRow& r : kParts) {
-    EnemyPartRecord* anchor = r.anchor >= 0 ? crawlerPiece(e, r.anchor) : nullptr;
-    if (r.list == 0)
-      attachLowerPart(r.index, r.kind, r.angle, &e, anchor, r.cell, r.forward, r.side);
-    else
-      attachUpperPart(r.index, r.kind, r.angle, &e, anchor, r.cell, r.forward, r.side);
-    if (e.state == kEnemyFree) return false;
-  }
-  return true;
-}
+bool attachParts(EnemyRecord& e) { return attachPartTable(e, kParts); }
 
 void start(EnemyRecord& e) {
   e.state = kEnemyActive;
@@ -266,14 +247,7 @@ const CrawlerPhaseRow& crawlerPhaseRow(int32_t phase) {
   return kPhases[phase];
 }
 
-EnemyPartRecord* crawlerPiece(const EnemyRecord& e, int16_t index) {
-  if (index < 0 || index >= e.upperPartCount || index >= kUpperPartSlots) return nullptr;
-  const int16_t slot = e.upperParts[index];
-  if (slot < 0 || slot >= kPartSlots) return nullptr;
-  EnemyPartRecord& p = partAt(slot);
-  if (p.state == 0 || !partBelongsTo(p, e) || p.parent == nullptr) return nullptr;
-  return &p;
-}
+EnemyPartRecord* crawlerPiece(const EnemyRecord& e, int16_t index) { return upperPiece(e, index); }
 
 int32_t crawlerPhaseOf(const EnemyPartRecord& p) { return p.parent ? p.parent->aux32[kCrawlerPhaseSlot] : 0; }
 

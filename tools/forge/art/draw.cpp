@@ -253,6 +253,26 @@ void smokePuff(cairo_t* cr, double r, double t, Rng& rng, Col tint) {
   }
 }
 
+void dustBillow(cairo_t* cr, double t, const DustBillow& d) {
+  Rng shape(d.seed);
+  const Col hi = d.colour.mix(pal::kWhite, d.highlight), lo = d.colour.shade(d.shadow);
+  for (int i = 0; i < d.lobes; ++i) {
+    double a = shape.range(0, 2 * kPi), reach = shape.range(0.1, 0.6);
+    double lr = shape.range(d.lobeMin, d.lobeMax) * (0.8 + d.lobeGrowth * t);
+    double rr = (d.spreadBase + d.spreadGrowth * t) * reach;
+    double x = std::cos(a) * rr, y = std::sin(a) * rr;
+    double fade = (1.0 - t * 0.8) * d.opacity;
+    cairo_pattern_t* g = cairo_pattern_create_radial(x + lr * 0.3, y - lr * 0.3, 0, x, y, lr);
+    cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, fade);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, lo.r, lo.g, lo.b, fade * 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 0);
+    cairo_set_source(cr, g);
+    circlePath(cr, x, y, lr);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+}
+
 void sparkStar(cairo_t* cr, double r, int rays, double rot, Col c, double a) {
   cairo_save(cr);
   cairo_rotate(cr, rot);

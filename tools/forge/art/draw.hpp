@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 #include <initializer_list>
 #include <vector>
 
@@ -47,6 +49,18 @@ void flame(cairo_t* cr, double len, double width, double t, Col core, Col outer)
 // Fireball at life stage t in [0,1]: grows, brightens, then smokes out.
 void fireball(cairo_t* cr, double r, double t, Rng& rng, bool withSmoke);
 void smokePuff(cairo_t* cr, double r, double t, Rng& rng, Col tint);
+// A billow of dust seen growing over a sheet's cells (t from 0 to 1): dense
+// and low at first, then spreading and thinning. The seed keeps the lobes
+// of one cloud in the same places from cell to cell.
+struct DustBillow {
+  Col colour;
+  uint32_t seed;
+  int lobes;
+  double lobeMin, lobeMax, lobeGrowth;  // lobe radius range and its growth with t
+  double spreadBase, spreadGrowth;      // how far the lobes lie from the centre
+  double opacity, highlight, shadow;    // start opacity, white mixed in, shade of the rim
+};
+void dustBillow(cairo_t* cr, double t, const DustBillow& d);
 // Star-shaped spark burst.
 void sparkStar(cairo_t* cr, double r, int rays, double rot, Col c, double a = 1.0);
 

@@ -470,27 +470,8 @@ void addArt(Catalogue& c) {
     litFill(cell.cr, rgb(136, 142, 150), 9, 1.2);
   });
   addSheet(c, "data/effect/stage02/hokori.png", 6, 3, 2, 128, 128, Finish::Alpha, [](Cell& cell) {
-    // A billow of sand: dense and low at first, then spreading and thinning.
-    double t = cell.index / 5.0;
-    cairo_t* cr = cell.cr;
-    Rng shape(0x5a17u);  // one cloud seen growing, not six different ones
-    Col sand = rgb(196, 170, 126);
-    for (int i = 0; i < 10; ++i) {
-      double a = shape.range(0, 2 * kPi), d = shape.range(0.1, 0.6);
-      double lr = shape.range(14, 24) * (0.8 + 1.2 * t);
-      double rr = (16 + 36 * t) * d;
-      double x = std::cos(a) * rr, y = std::sin(a) * rr;
-      double fade = (1.0 - t * 0.8) * 0.9;
-      cairo_pattern_t* g = cairo_pattern_create_radial(x + lr * 0.3, y - lr * 0.3, 0, x, y, lr);
-      Col hi = sand.mix(pal::kWhite, 0.3), lo = sand.shade(0.62);
-      cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, fade);
-      cairo_pattern_add_color_stop_rgba(g, 0.7, lo.r, lo.g, lo.b, fade * 0.8);
-      cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 0);
-      cairo_set_source(cr, g);
-      circlePath(cr, x, y, lr);
-      cairo_fill(cr);
-      cairo_pattern_destroy(g);
-    }
+    // A billow of sand.
+    dustBillow(cell.cr, cell.index / 5.0, DustBillow{rgb(196, 170, 126), 0x5a17u, 10, 14, 24, 1.2, 16, 36, 0.9, 0.3, 0.62});
   });
 }
 

@@ -511,26 +511,7 @@ void spiralBullet(Cell& c) {
 }
 
 void concreteDust(Cell& c) {
-  double t = c.index / 5.0;
-  cairo_t* cr = c.cr;
-  Rng shape(0x3d57u);  // one cloud seen growing
-  Col dust = rgb(172, 166, 154);
-  for (int i = 0; i < 11; ++i) {
-    double a = shape.range(0, 2 * kPi), d = shape.range(0.1, 0.6);
-    double lr = shape.range(12, 22) * (0.8 + 1.3 * t);
-    double rr = (14 + 38 * t) * d;
-    double x = std::cos(a) * rr, y = std::sin(a) * rr;
-    double fade = (1.0 - t * 0.8) * 0.85;
-    cairo_pattern_t* g = cairo_pattern_create_radial(x + lr * 0.3, y - lr * 0.3, 0, x, y, lr);
-    Col hi = dust.mix(pal::kWhite, 0.25), lo = dust.shade(0.6);
-    cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, fade);
-    cairo_pattern_add_color_stop_rgba(g, 0.7, lo.r, lo.g, lo.b, fade * 0.8);
-    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 0);
-    cairo_set_source(cr, g);
-    circlePath(cr, x, y, lr);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-  }
+  dustBillow(c.cr, c.index / 5.0, DustBillow{rgb(172, 166, 154), 0x3d57u, 11, 12, 22, 1.3, 14, 38, 0.85, 0.25, 0.6});
 }
 
 }  // namespace
