@@ -4,7 +4,9 @@
 # A stage is met with what the stages before it left, as a player meets it.
 #   bash scripts/pilot-table.sh [skill] [seeds] [jobs]
 # e.g. bash scripts/pilot-table.sh middling "1 2 3 4 5" 2
-# Needs a built tree (bash scripts/build.sh).
+# Needs a built tree (bash scripts/build.sh). With RUNS=DIR the runs' output
+# is kept there and a run already finished in it is not played again, so an
+# interrupted table can be completed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SKILL="${1:-middling}"
@@ -12,12 +14,19 @@ SEEDS="${2:-1 2 3 4 5}"
 JOBS="${3:-2}"
 SIM=build/bin/quillex-sim
 CONTENT=build/share/quillex
-OUT=$(mktemp -d)
-trap 'rm -rf "$OUT"' EXIT
+if [ -n "${RUNS:-}" ]; then
+  OUT="$RUNS"
+  mkdir -p "$OUT"
+else
+  OUT=$(mktemp -d)
+  trap 'rm -rf "$OUT"' EXIT
+fi
 
 for difficulty in 0 1 2 3; do
-  for seed in $SEEDS; do echo "$difficulty $seed"; done
-done | xargs -P "$JOBS" -L 1 sh -c '
+  for seed in $SEEDS; do
+    grep -qs '^end frame' "$OUT/run-$difficulty-$seed.txt" || echo "$difficulty $seed"
+  done
+done | xargs -r -P "$JOBS" -L 1 sh -c '
   "$0" --pilot --pilot-skill "$1" --pilot-seed "$5" --stage 1 --difficulty "$4" \
        --content "$2" > "$3/run-$4-$5.txt" 2>&1 || true
 ' "$SIM" "$SKILL" "$CONTENT" "$OUT"
