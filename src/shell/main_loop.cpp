@@ -339,6 +339,17 @@ void showNowLoading() {
   presentFrame();
 }
 
+// A recording made from a later stage (the headless runner's stage
+// recordings) says where it began in the check file beside it. Without a
+// readable check, or when the stage it names does not exist here, the
+// replay starts at stage 1 like every replay the game itself records.
+int16_t replayStartStage(const std::string& path) {
+  static ReplayCheck check;
+  check = ReplayCheck{};
+  if (!readReplayCheck(replayCheckPath(path), &check)) return 1;
+  return stageExists(check.stage) ? check.stage : 1;
+}
+
 // A replay named at start-up is watched before the first logo, the way the
 // REPLAY list starts one; afterwards the title follows as usual.
 bool watchReplayFirst(const std::string& path) {
@@ -346,7 +357,7 @@ bool watchReplayFirst(const std::string& path) {
   seedRandom(1);
   gGame.playMode = kPlayReplay;
   gGame.practice = 0;
-  gGame.stage = 1;
+  gGame.stage = replayStartStage(path);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "game_fixture.hpp"
 #include "media/audio.hpp"
+#include "persist/replay_check.hpp"
 #include "world/scroll.hpp"
 
 namespace qx::testing {
@@ -157,6 +158,48 @@ TEST_F(MainLoopTest, ReplayNamedAtStartPlaysBeforeTheLogo) {
   EXPECT_EQ(gGame.difficulty, kHard) << "the difficulty comes from the replay";
   EXPECT_EQ(countLoads("logo.bmp"), 1);
   EXPECT_TRUE(escaped);
+}
+
+// A recording that began at a later stage names it in the check file
+// beside it; a check naming a stage that does not exist, a damaged check or
+// none at all start the replay at stage 1.
+TEST_F(MainLoopTest, ReplayNamedAtStartBeginsAtTheStageItsCheckNames) {
+  struct Case {
+    const char* what;
+    int16_t checkStage;  // 0: no check file; -1: a damaged one
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {"a check naming stage 2", 2, 2},
+      {"a check naming a stage not built", 7, 1},
+      {"no check file", 0, 1},
+      {"a damaged check file", -1, 1},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path replay = root_ / "watch.rpy";
+    writeFile(replay, std::string("\x01\x10\x10\x10", 4));
+    const std::string checkPath = replayCheckPath(replay.string());
+    std::filesystem::remove(checkPath);
+    if (c.checkStage > 0) {
+      ReplayCheck check;
+      check.stage = c.checkStage;
+      ASSERT_TRUE(writeReplayCheck(checkPath, check)) << c.what;
+    } else if (c.checkStage < 0) {
+      writeFile(checkPath, "not a check");
+    }
+    int16_t stageWatched = -1;
+    everyPresent([&](int64_t n) {
+      if (inStage() && gGame.playMode == kPlayReplay && stageWatched < 0) {
+        stageWatched = gGame.stage;
+        kit.windowClosed = true;
+      }
+      guardAgainstRunaway(kit, n);
+    });
+    GameStart start;
+    start.replayPath = replay.string();
+    runGame(start);
+    EXPECT_EQ(stageWatched, c.expected) << c.what;
+  }
 }
 
 // A stage that cannot be loaded ends the program as before, but never
