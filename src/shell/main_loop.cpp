@@ -358,6 +358,9 @@ bool watchReplayFirst(const std::string& path) {
   gGame.playMode = kPlayReplay;
   gGame.practice = 0;
   gGame.stage = replayStartStage(path);
+  // The runner records a stage beyond the run with the build a finished run
+  // brings; its playback starts with the same.
+  if (gGame.stage > kLastRunStage) applyLoadout(kBeyondRunLoadout);
   return true;
 }
 

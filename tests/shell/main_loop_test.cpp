@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "game_fixture.hpp"
+#include "combat/player_ship.hpp"
 #include "media/audio.hpp"
 #include "persist/replay_check.hpp"
+#include "shell/stage_access.hpp"
 #include "world/scroll.hpp"
 
 namespace qx::testing {
@@ -169,8 +171,10 @@ TEST_F(MainLoopTest, ReplayNamedAtStartBeginsAtTheStageItsCheckNames) {
     int16_t checkStage;  // 0: no check file; -1: a damaged one
     int16_t expected;
   };
+  writeFile(content_ / "data_noenc/map/stage03/map.fmf", emptyStageMap());
   const Case cases[] = {
       {"a check naming stage 2", 2, 2},
+      {"a check naming stage 3", 3, 3},
       {"a check naming a stage not built", 7, 1},
       {"no check file", 0, 1},
       {"a damaged check file", -1, 1},
@@ -187,10 +191,11 @@ TEST_F(MainLoopTest, ReplayNamedAtStartBeginsAtTheStageItsCheckNames) {
     } else if (c.checkStage < 0) {
       writeFile(checkPath, "not a check");
     }
-    int16_t stageWatched = -1;
+    int16_t stageWatched = -1, leftLevel = -1;
     everyPresent([&](int64_t n) {
       if (inStage() && gGame.playMode == kPlayReplay && stageWatched < 0) {
         stageWatched = gGame.stage;
+        leftLevel = gShip.weaponLevel[0];
         kit.windowClosed = true;
       }
       guardAgainstRunaway(kit, n);
@@ -199,6 +204,8 @@ TEST_F(MainLoopTest, ReplayNamedAtStartBeginsAtTheStageItsCheckNames) {
     start.replayPath = replay.string();
     runGame(start);
     EXPECT_EQ(stageWatched, c.expected) << c.what;
+    // Beyond the run, playback starts with the build its recording had.
+    EXPECT_EQ(leftLevel, c.expected > kLastRunStage ? kBeyondRunLoadout.weaponLevel[0] : 0) << c.what;
   }
 }
 
