@@ -62,6 +62,9 @@ constexpr KindTraits kKinds[16] = {
 
 // Stage 1's own bullet.
 constexpr KindTraits kStage1Kind16{kStraight, 100, 18, 8, true, kNoTail};
+// Stage 5's own bullet: a heavy rail round trailing a long tail.
+constexpr KindTraits kStage5Kind16{kStraight, 0, 18, 12, true, {24, 320, 16}};
+constexpr int16_t kStage5Margin = 80, kStage5DrawSize = 64;
 
 constexpr int16_t kFlightFirst = 4, kFlightEnd = 8;
 constexpr int16_t kVanishFirst = 8, kVanishLast = 11;
@@ -479,12 +482,23 @@ void runSpiral(BulletRecord& b) {
     shrinkSpiral(b);
 }
 
+void runStage5Round(BulletRecord& b) {
+  const bool first = b.state == kBulletSpawned;
+  runShared(b, kStage5Kind16);
+  if (first) {
+    b.margin = kStage5Margin;
+    b.drawSize = kStage5DrawSize;
+  }
+}
+
 void runStageKind(BulletRecord& b) {
   if (b.kind != kFirstStageBullet) return;  // no stage uses kinds 17 to 24 yet
   if (gGame.stage == 1)
     runShared(b, kStage1Kind16);
   else if (gGame.stage == 3)
     runSpiral(b);
+  else if (gGame.stage == 5)
+    runStage5Round(b);
   // On any other stage the kind does nothing.
 }
 

@@ -37,7 +37,7 @@ const MusicSetSpec kMusicSetTable[kMusicSets] = {
     stageSet("data/music/stage02.ogg"),
     stageSet("data/music/stage03.ogg"),
     stageSet("data/music/stage01.ogg"),
-    stageSet("data/music/stage02.ogg"),
+    stageSet("data/music/stage05.ogg"),
     stageSet("data/music/stage03.ogg"),
     stageSet("data/music/stage07.ogg"),
     stageSet("data/music/stage08.ogg"),

@@ -6,6 +6,7 @@
 #include "stages/stage01/stage01.hpp"
 #include "stages/stage02/stage02.hpp"
 #include "stages/stage03/stage03.hpp"
+#include "stages/stage05/stage05.hpp"
 
 namespace qx {
 
@@ -50,7 +51,7 @@ const StageRow kRows[kStageCount] = {
     {2, &stage02::kCast, &stage02::kPictures, &stage02::kSounds, true, true},
     {3, &stage03::kCast, &stage03::kPictures, &stage03::kSounds, false, true},
     {4, &kMarkersOnly, &kNoPictures, &kSounds4, false, false},
-    {5, &kMarkersOnly, &kNoPictures, &kSounds5, false, false},
+    {5, &stage05::kCast, &stage05::kPictures, &stage05::kSounds, false, true},
     {6, &kMarkersOnly, &kNoPictures, &kSounds6, false, false},
     {7, &kMarkersOnly, &kNoPictures, &kSounds7, false, false},
     {8, &kMarkersOnly, &kNoPictures, &kSounds8, false, false},
