@@ -26,7 +26,6 @@ const char* const kStage8Sounds[] = {"data/se/boss/engine_start.wav", "data/se/b
 const char* const kStage4Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet00.wav",
                                      "data/se/boss/_water00_in.wav", "data/se/boss/_water00.wav",
                                      "data/se/boss/trans.wav"};
-const char* const kStage5Sounds[] = {"data/se/boss/_train01.wav", "data/se/boss/_train00.wav"};
 const char* const kStage6Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet00.wav",
                                      "data/se/boss/trans2.wav", "data/se/stage06/hatch.wav",
                                      "data/se/stage06/elevator.wav"};
@@ -38,7 +37,6 @@ const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/b
                                       "data/se/boss/gattai.wav"};
 constexpr SoundList kSounds8 = soundListOf(kStage8Sounds);
 constexpr SoundList kSounds4 = soundListOf(kStage4Sounds);
-constexpr SoundList kSounds5 = soundListOf(kStage5Sounds);
 constexpr SoundList kSounds6 = soundListOf(kStage6Sounds);
 constexpr SoundList kSounds7 = soundListOf(kStage7Sounds);
 constexpr SoundList kSounds9 = soundListOf(kStage9Sounds);

@@ -138,7 +138,9 @@ TEST_F(RailFortressTest, CannonsOpenAndGlowBeforeTheyFire) {
         lowerFired = true;
         EXPECT_GE(lowerOpenFrames, 40) << "phase " << c.phase << ": the lower cannon stood open first";
       }
-      if (up.burst > 1 && up.burst < 40) EXPECT_EQ(upper(e, kReactorGlow).burst, 1) << "the reactor glows";
+      if (up.burst > 1 && up.burst < 40) {
+        EXPECT_EQ(upper(e, kReactorGlow).burst, 1) << "the reactor glows";
+      }
     }
     EXPECT_EQ(upperFired, c.upper) << "phase " << c.phase;
     EXPECT_EQ(lowerFired, c.lower) << "phase " << c.phase;
