@@ -46,7 +46,13 @@ double distance(double ax, double ay, double bx, double by) {
   return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
 }
 
-double distanceToSegment(double px, double py, double ax, double ay, double bx, double by);
+double distanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return distance(px, py, ax + t * dx, ay + t * dy);
+}
 
 double dangerNear(double d) {
   if (d >= kDangerReach) return 0.0;
@@ -112,14 +118,6 @@ double roomValue(const PlayerShip& s) {
   const double edge = std::abs(s.y) - kEdgeY;
   if (edge > 0.0) v -= edge * edge * kEdgeWeight;
   return v;
-}
-
-double distanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
-  const double dx = bx - ax, dy = by - ay;
-  const double len2 = dx * dx + dy * dy;
-  double t = len2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0;
-  t = std::clamp(t, 0.0, 1.0);
-  return distance(px, py, ax + t * dx, ay + t * dy);
 }
 
 }  // namespace
