@@ -264,4 +264,16 @@ void destroyEnemy(EnemyRecord& e, int16_t effect, int32_t layer) {
   e.state = kEnemyFree;
 }
 
+void burnOutBoss(EnemyRecord& e, std::initializer_list<int16_t> pieces, int32_t burntCell) {
+  spawnExplosionLarge(e.x, e.y, kEffectLayerTop, true, true);
+  for (int16_t i : pieces) {
+    const EnemyPartRecord* p = upperPiece(e, i);
+    if (p) spawnExplosionMedium(p->x, p->y, kEffectLayerTop, true, true);
+  }
+  e.state = kEnemyLeaving;
+  e.cell = burntCell;
+  e.hitMode = kHitNone;
+  e.speed = 0.0;
+}
+
 }  // namespace qx

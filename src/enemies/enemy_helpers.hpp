@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace qx {
 
@@ -55,5 +56,9 @@ bool leaveWhenOutside(EnemyRecord& e);
 // The record's end: sometimes a falling wreck, otherwise an explosion by
 // size (0 large, 1 medium, other small) on an effect layer. Frees it.
 void destroyEnemy(EnemyRecord& e, int16_t effect, int32_t layer);
+// A many-part boss's end: a large blast on the body and a medium one on
+// each named upper piece still standing, then the body lies burnt (its
+// burnt cell), harmless and still, while it leaves.
+void burnOutBoss(EnemyRecord& e, std::initializer_list<int16_t> pieces, int32_t burntCell);
 
 }  // namespace qx

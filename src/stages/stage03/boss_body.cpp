@@ -227,17 +227,7 @@ void fight(EnemyRecord& e) {
   if (e.age % kEngineEvery == 0) requestSound(kSoundEngine);
 }
 
-void blowUp(EnemyRecord& e) {
-  spawnExplosionLarge(e.x, e.y, kEffectLayerTop, true, true);
-  for (int16_t i : {kTurret, kPodFirst, kPodLast}) {
-    const EnemyPartRecord* p = crawlerPiece(e, i);
-    if (p) spawnExplosionMedium(p->x, p->y, kEffectLayerTop, true, true);
-  }
-  e.state = kEnemyLeaving;
-  e.cell = kCellBurnt;
-  e.hitMode = kHitNone;
-  e.speed = 0.0;
-}
+void blowUp(EnemyRecord& e) { burnOutBoss(e, {kTurret, kPodFirst, kPodLast}, kCellBurnt); }
 
 }  // namespace
 

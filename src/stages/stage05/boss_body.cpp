@@ -167,17 +167,7 @@ void fight(EnemyRecord& e) {
   if (e.age % kEngineEvery == 0) requestSound(kSoundBossEngine);
 }
 
-void blowUp(EnemyRecord& e) {
-  spawnExplosionLarge(e.x, e.y, kEffectLayerTop, true, true);
-  for (int16_t i : {kUpperCannon, kLowerCannon, kReactorGlow}) {
-    const EnemyPartRecord* p = upperPiece(e, i);
-    if (p) spawnExplosionMedium(p->x, p->y, kEffectLayerTop, true, true);
-  }
-  e.state = kEnemyLeaving;
-  e.cell = kCellBurnt;
-  e.hitMode = kHitNone;
-  e.speed = 0.0;
-}
+void blowUp(EnemyRecord& e) { burnOutBoss(e, {kUpperCannon, kLowerCannon, kReactorGlow}, kCellBurnt); }
 
 }  // namespace
 
