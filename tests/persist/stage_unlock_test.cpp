@@ -80,7 +80,7 @@ TEST_F(StageUnlockTest, ACompletedRunWritesTheFileAndItReadsBack) {
 TEST_F(StageUnlockTest, NoOptionFolderWritesNothing) {
   std::filesystem::remove_all(user_ / "Option");
   noteRunCompleted();
-  EXPECT_TRUE(gStagesUnlocked) << "this session still counts it";
+  EXPECT_TRUE(gStagesUnlocked) << "the running game still counts it";
   EXPECT_FALSE(fileExists(user_ / kStageUnlockFile));
 }
 

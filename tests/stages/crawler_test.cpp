@@ -36,13 +36,6 @@ class CrawlerTest : public StageFixture {
     e.x = 160;
     return e;
   }
-  static EnemyPartRecord& upper(const EnemyRecord& e, int index) { return partAt(e.upperParts[index]); }
-  static int liveBullets(int32_t kind) {
-    int n = 0;
-    for (const BulletRecord& b : gBullets)
-      if (b.state != kBulletFree && b.kind == kind) ++n;
-    return n;
-  }
   // Holds the crawler where it is, so its guns stay in view.
   static void step(EnemyRecord& e) {
     const double x = e.x;

@@ -31,12 +31,6 @@ class GunshipTest : public StageFixture {
   // The stage distance is the map x of the view's right edge.
   static void setDistance(int32_t d) { gScroll.x = 640 - d; }
 
-  static int liveBullets(int32_t kind) {
-    int n = 0;
-    for (const BulletRecord& b : gBullets)
-      if (b.state != kBulletFree && b.kind == kind) ++n;
-    return n;
-  }
 };
 
 TEST_F(GunshipTest, StartsOnItsSideAndSwaysBetweenThatSidesBounds) {

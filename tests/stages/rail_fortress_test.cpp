@@ -35,13 +35,6 @@ class RailFortressTest : public StageFixture {
     e.x = fortressPhaseRow(phase).lineX;
     return e;
   }
-  static EnemyPartRecord& upper(const EnemyRecord& e, int index) { return partAt(e.upperParts[index]); }
-  static int liveBullets(int32_t kind) {
-    int n = 0;
-    for (const BulletRecord& b : gBullets)
-      if (b.state != kBulletFree && b.kind == kind) ++n;
-    return n;
-  }
 };
 
 TEST_F(RailFortressTest, BuildsThirteenPartsAndCountsAsABoss) {

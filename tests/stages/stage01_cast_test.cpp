@@ -31,14 +31,7 @@ class Stage01CastTest : public StageFixture {
       gScroll.x += gScroll.speed;
     }
   }
-  static EnemyPartRecord& upper(const EnemyRecord& e, int i) { return partAt(e.upperParts[i]); }
   static bool soundAsked(int slot) { return gAudio.soundRequest[slot] == 1; }
-  static int liveBullets(int32_t kind) {
-    int n = 0;
-    for (const BulletRecord& b : gBullets)
-      if (b.state != kBulletFree && b.kind == kind) ++n;
-    return n;
-  }
   static int allBullets() {
     int n = 0;
     for (const BulletRecord& b : gBullets)

@@ -58,7 +58,6 @@ class Stage01WeaponsTest : public StageFixture {
       if (s.kind == kind) out.push_back(s);
     return out;
   }
-  static EnemyPartRecord& upper(const EnemyRecord& e, int i) { return partAt(e.upperParts[i]); }
   // Built, and brought up from below to the middle of the view, from where
   // it sways between -64 and 64.
   EnemyRecord& midBoss() {

@@ -26,19 +26,12 @@ class Stage3Test : public StageFixture {
     gScroll.speed = 0.0;  // kinds that ride with the ground stay put
   }
 
-  static int liveBullets(int32_t kind) {
-    int n = 0;
-    for (const BulletRecord& b : gBullets)
-      if (b.state != kBulletFree && b.kind == kind) ++n;
-    return n;
-  }
   static int liveMissiles() {
     int n = 0;
     for (const MissileRecord& m : gMissiles)
       if (m.state != kMissileFree) ++n;
     return n;
   }
-  static EnemyPartRecord& upper(const EnemyRecord& e, int index) { return partAt(e.upperParts[index]); }
   // One frame of the kinds and then the bullets, as a frame runs them.
   static void frameWithBullets() {
     frame();

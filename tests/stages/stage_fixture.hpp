@@ -113,6 +113,15 @@ class StageFixture : public ::testing::Test {
     }
     return nullptr;
   }
+  // The part at this place of the enemy's upper list.
+  static EnemyPartRecord& upper(const EnemyRecord& e, int place) { return partAt(e.upperParts[place]); }
+  // Enemy bullets of a kind, in any state but free.
+  static int liveBullets(int32_t kind) {
+    int n = 0;
+    for (const BulletRecord& b : gBullets)
+      if (b.state != kBulletFree && b.kind == kind) ++n;
+    return n;
+  }
 
   HeadlessPlatform kit_;
 };

@@ -71,7 +71,6 @@ class WalkerTest : public StageFixture {
     return e;
   }
 
-  static EnemyPartRecord& upper(const EnemyRecord& e, int place) { return partAt(e.upperParts[place]); }
   static EnemyPartRecord& lower(const EnemyRecord& e, int place) { return partAt(e.lowerParts[place]); }
   static void kill(EnemyPartRecord& p) { damagePart(p, p.hp); }
 

@@ -106,7 +106,6 @@ class WalkerWeaponsTest : public StageFixture {
     return false;
   }
 
-  static EnemyPartRecord& upper(const EnemyRecord& e, int place) { return partAt(e.upperParts[place]); }
   // A hatch that never opens: its gun stays shut and silent.
   static void keepShut(EnemyRecord& e, int hatch) { upper(e, hatch).aux32[0] = 1000000; }
   static void silenceNose(EnemyRecord& e) {
