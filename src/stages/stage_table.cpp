@@ -6,6 +6,7 @@
 #include "stages/stage01/stage01.hpp"
 #include "stages/stage02/stage02.hpp"
 #include "stages/stage03/stage03.hpp"
+#include "stages/stage04/stage04.hpp"
 
 namespace qx {
 
@@ -49,7 +50,7 @@ const StageRow kRows[kStageCount] = {
     {1, &stage01::kCast, &stage01::kPictures, &stage01::kSounds, true, true},
     {2, &stage02::kCast, &stage02::kPictures, &stage02::kSounds, true, true},
     {3, &stage03::kCast, &stage03::kPictures, &stage03::kSounds, false, true},
-    {4, &kMarkersOnly, &kNoPictures, &kSounds4, false, false},
+    {4, &stage04::kCast, &stage04::kPictures, &stage04::kSounds, false, true},
     {5, &kMarkersOnly, &kNoPictures, &kSounds5, false, false},
     {6, &kMarkersOnly, &kNoPictures, &kSounds6, false, false},
     {7, &kMarkersOnly, &kNoPictures, &kSounds7, false, false},

@@ -4,6 +4,7 @@
 
 #include "enemies/enemy_pool.hpp"
 #include "core/game_state.hpp"
+#include "stages/families/formation_director.hpp"
 #include "stages/families/stage_rules.hpp"
 
 namespace qx {
@@ -42,8 +43,8 @@ struct ConvoyRow {
   double startDx, startDy;  // first-update move
 };
 
-// Stages 4 and 5 also use the marker as a formation director and a shadow
-// sheet; those stages have no cast in a run.
+// Stages 4 and 5 also use the marker as a formation director (cell 1) and
+// a shadow sheet (cell 4): formation_director.cpp.
 constexpr ConvoyRow kConvoyRows[] = {
     {1, 0, ConvoyAction::Timed, kTankCode, UnitCell::Fixed, 0, 16, 0, 60, 4, kNever, 0, 0},
     {1, 3, ConvoyAction::WhileNoMidBoss, kTankCode, UnitCell::Fixed, 0, 16, 0, 120, 0, -80, 0, 0},
@@ -66,6 +67,10 @@ constexpr ConvoyRow kConvoyRows[] = {
     {8, 3, ConvoyAction::Relay, kTankCode, UnitCell::TwiceMarkerLess1, 0, 0, 0, 0, 0, kNever, 32, 16},
     {9, 0, ConvoyAction::Timed, kTankCode, UnitCell::Fixed, 0, 16, 0, 120, 8, -80, 0, 0},
 };
+
+constexpr int16_t kDirectorCell = 1, kShadowSheetCell = 4;
+
+bool hasDirector(int16_t stage) { return stage == 4 || stage == 5; }
 
 constexpr double kSendBeforeX = 320.0;
 constexpr int32_t kRelayGap = 80;
@@ -143,9 +148,15 @@ void updateConvoyMarker(EnemyRecord& e) {
       e.x += r->startDx;
       e.y += r->startDy;
     }
+    if (hasDirector(gGame.stage) && e.aux16a == kDirectorCell) startFormationDirector(e);
+    if (hasDirector(gGame.stage) && e.aux16a == kShadowSheetCell) startShadowSheet(e);
     return;
   }
   if (e.state != kEnemyActive) return;
+  if (hasDirector(gGame.stage) && e.aux16a == kDirectorCell) {
+    stepFormationDirector(e);
+    return;
+  }
   rideWithScroll(e);
   if (!r) return;
   switch (r->action) {
