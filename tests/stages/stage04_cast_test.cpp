@@ -464,6 +464,25 @@ TEST_F(SkimmerTest, PairedEachKeepsItsHalfAloneItTakesTheMiddle) {
   }
 }
 
+// Its hull turns shots away except while a side cannon stands lit.
+TEST_F(SkimmerTest, HullOpensToShotsOnlyWhileItsCannonsAreLit) {
+  gScroll.speed = 0.0;
+  gGame.bossesLeft = 1;
+  EnemyRecord& e = flyIn(0);
+  int openFrames = 0, litFrames = 0;
+  for (int f = 0; f < 300; ++f) {
+    const bool lit = upper(e, kSideCannonFirst).cell == 1 || upper(e, kSideCannonLast).cell == 1;
+    updateEnemy(e);
+    if (lit) ++litFrames;
+    if (e.hitMode == kHitShotsOnly) {
+      ++openFrames;
+      EXPECT_TRUE(lit) << f;
+    }
+  }
+  EXPECT_GT(openFrames, 0);
+  EXPECT_LT(openFrames, 200) << "shut most of the time";
+}
+
 TEST_F(SkimmerTest, PhasesFollowItsHitPointsAndThePlatesGoWithTheSecond) {
   gScroll.speed = 0.0;
   gGame.bossesLeft = 1;

@@ -19,8 +19,10 @@
 // the ship was when they lit, the orbs are slow and wide apart, and the
 // side cannons rest while the orb cannon fires.
 //
-// Hit: the hull (its circles) and the nose plates (own hit points) take
-// shots. Retreat: after kSkimmerRetreatFrames it turns away and leaves over
+// Hit: the nose plates take shots on their own hit points. The hull's
+// armour turns shots away except while its gun ports stand open: while a
+// side cannon is lit or the orb cannon charges (more often as the phases
+// shorten its rests). Retreat: after kSkimmerRetreatFrames it turns away and leaves over
 // the far edge, whatever its phase. Death: state 3 -> 5 with the burnt
 // hull, drifting back with the sea.
 #include "stages/stage04/boss.hpp"
@@ -86,9 +88,22 @@ bool platesGone(const EnemyRecord& e) {
   return upperPiece(e, kPlateFirst) == nullptr && upperPiece(e, kPlateLast) == nullptr;
 }
 
+// Its gun ports are open: see the table at the top.
+bool exposed(const EnemyRecord& e) {
+  if (e.aux16a != kSkimmerFighting) return false;
+  const int32_t phase = e.aux32[kSkimmerPhaseSlot];
+  if (phase == kSkimmerEntering) return false;
+  for (int16_t i = kSideCannonFirst; i <= kSideCannonLast; ++i) {
+    const EnemyPartRecord* c = upperPiece(e, i);
+    if (c && c->cell == 1) return true;
+  }
+  const EnemyPartRecord* orb = upperPiece(e, kOrbCannon);
+  return orb && orb->aux32[2] == 1;
+}
+
 void start(EnemyRecord& e) {
   e.state = kEnemyActive;
-  e.hitMode = kHitShotsOnly;
+  e.hitMode = kHitNone;
   // Counted before the parts: a skimmer that cannot be built vanishes and
   // must still let the stage end.
   e.isBoss = 1;
@@ -175,6 +190,7 @@ void fight(EnemyRecord& e) {
     advancePhase(e);
     fly(e);
   }
+  e.hitMode = exposed(e) ? kHitShotsOnly : kHitNone;
   e.aux32[kSkimmerPhaseFrameSlot] += 1;
   if (e.age % kJetEvery == 0) requestSound(kSoundJet);
 }

@@ -7,7 +7,8 @@
 // Its bridge (part 26) is its core: sink the bridge and the whole ship
 // burns. The deck guns (part 27) come in four sizes with their own hit
 // points; each lights up before it fires. The launch decks (part 28) open
-// a hatch and put a small attacker in the air, twice each.
+// a hatch and call a small attacker into the fight, twice each (it flies in
+// from the field's edge the way that kind always enters).
 //
 // Sounds: the bow wave (38) when it appears, then the engines' churn (39)
 // looped for as long as it is in play, and a blast of its horn (40) as it
@@ -299,7 +300,7 @@ void updateWarshipGun(EnemyPartRecord& p) {
 
 // --- part kind 28: the launch decks -----------------------------------------------------
 // A deck's hatch opens (cell + 1) for a while before a small attacker
-// (code 175: layer 4, kind 15) rises from it; two launches per deck.
+// (code 175: layer 4, kind 15) is called in; two launches per deck.
 namespace {
 constexpr int32_t kAttackerCode = 175;
 constexpr int16_t kLaunchPeriod = 420, kHatchOpenFor = 50;
