@@ -11,8 +11,8 @@
 // from the field's edge the way that kind always enters).
 //
 // Sounds: the bow wave (38) when it appears, then the engines' churn (39)
-// looped for as long as it is in play, and a blast of its horn (40) as it
-// passes out behind the player.
+// looped for as long as it is in play, and the stage's fifth sound (40, the
+// heavy clang of stage 1's trans.wav) as it passes out behind the player.
 #include "stages/stage04/warship.hpp"
 
 #include <cmath>
