@@ -482,6 +482,37 @@ void runSpiral(BulletRecord& b) {
     shrinkSpiral(b);
 }
 
+// --- stage 4, kind 16: the large orb ---------------------------------------------
+
+// A slow, heavy ball of light that flies straight and shrinks away when it
+// ends.
+constexpr int kOrbSound = 21;
+constexpr uint16_t kOrbLevel = 100;
+constexpr int16_t kOrbRadius = 42, kOrbMargin = 64, kOrbDrawSize = 64;
+constexpr int32_t kOrbCells = 4;
+constexpr double kOrbShrink = 10.0;
+
+void runOrb(BulletRecord& b) {
+  if (b.state == kBulletSpawned) {
+    b.state = kBulletActive;
+    setBulletVelocity(b, kOrbLevel);
+    requestSound(kOrbSound);
+    setCircle(b, 0, kOrbRadius, 0);
+    b.drawHeading = 0;
+    b.margin = kOrbMargin;
+    b.drawSize = kOrbDrawSize;
+    b.age = kSettled;
+    b.anim = 0;
+  } else if (b.state == kBulletActive) {
+    b.x += b.vx;
+    b.y += b.vy;
+    if (b.frame % 2 == 0) b.anim = (b.anim + 1) % kOrbCells;
+  } else if (b.state == kBulletEnding) {
+    b.scale -= kOrbShrink;
+    if (b.scale <= 0.0) freeSlot(b);
+  }
+}
+
 void runStage5Round(BulletRecord& b) {
   const bool first = b.state == kBulletSpawned;
   runShared(b, kStage5Kind16);
@@ -497,6 +528,8 @@ void runStageKind(BulletRecord& b) {
     runShared(b, kStage1Kind16);
   else if (gGame.stage == 3)
     runSpiral(b);
+  else if (gGame.stage == 4)
+    runOrb(b);
   else if (gGame.stage == 5)
     runStage5Round(b);
   // On any other stage the kind does nothing.

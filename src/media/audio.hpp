@@ -21,6 +21,7 @@ struct AudioState {
   Handle soundEffects[kSoundSlots] = {};
   uint8_t soundRequest[kSoundSlots] = {};
   int16_t soundCooldown[kSoundSlots] = {};
+  uint8_t soundLooping[kSoundSlots] = {};
   Handle musicTrack[kMusicTracks] = {};
   int16_t musicPlayType[kMusicTracks] = {-1, -1, -1, -1, -1};
   int16_t musicIntro[kMusicTracks] = {-1, -1, -1, -1, -1};
@@ -40,6 +41,15 @@ void loadSoundEffects();
 void loadStageSounds(SoundList list);
 void releaseStageSounds();
 void requestSound(int slot);
+// A looping effect, asked for every frame it should sound: started at the
+// end of the frame unless the slot already sounds, and stopped at the end
+// of the first frame nobody asks for it (so a loop dies with whatever kept
+// it, also when a restart clears the pools). The sim never branches on
+// soundSlotPlaying except to decide which sound to ask for, so runs stay
+// the same whatever the device does.
+void requestSoundLoop(int slot);
+bool soundSlotPlaying(int slot);
+void stopSoundSlot(int slot);
 void playQueuedSounds();
 void stopAllSoundEffects();
 void clearSoundRequests();

@@ -14,6 +14,8 @@ constexpr int kFirstStageSlot = kCommonSoundSlots;
 // restarted every frame.
 constexpr int16_t kRetriggerGuard = 8;
 constexpr int kOverlappingPlays = 3;
+// soundRequest values.
+constexpr uint8_t kRequestOnce = 1, kRequestLooped = 2;
 
 void releaseSlot(int slot) {
   Handle& h = gAudio.soundEffects[slot];
@@ -45,21 +47,52 @@ void loadStageSounds(SoundList list) {
   applyEffectVolume(kFirstStageSlot);
 }
 
-void requestSound(int slot) {
+namespace {
+
+void queueRequest(int slot, uint8_t how) {
   if (gOptions.seVolume == 0 || slot < 0 || slot >= kSoundSlots) return;
   if (gAudio.soundEffects[slot] == 0 || gAudio.soundCooldown[slot] != 0) return;
-  gAudio.soundRequest[slot] = 1;
+  gAudio.soundRequest[slot] = how;
   gAudio.soundCooldown[slot] = kRetriggerGuard;
+}
+
+}  // namespace
+
+void requestSound(int slot) { queueRequest(slot, kRequestOnce); }
+
+void requestSoundLoop(int slot) {
+  if (gOptions.seVolume == 0 || slot < 0 || slot >= kSoundSlots || gAudio.soundEffects[slot] == 0) return;
+  if (gAudio.soundRequest[slot] == 0) gAudio.soundRequest[slot] = kRequestLooped;
+}
+
+bool soundSlotPlaying(int slot) {
+  if (slot < 0 || slot >= kSoundSlots) return false;
+  const Handle h = gAudio.soundEffects[slot];
+  return h != 0 && platform().soundPlaying(h);
+}
+
+void stopSoundSlot(int slot) {
+  if (slot < 0 || slot >= kSoundSlots) return;
+  const Handle h = gAudio.soundEffects[slot];
+  if (h != 0) platform().stopSound(h);
+  gAudio.soundLooping[slot] = 0;
 }
 
 void playQueuedSounds() {
   const bool on = gOptions.seVolume > 0;
   PlatformLayer& kit = platform();
   for (int slot = 0; slot < kSoundSlots; ++slot) {
-    if (gAudio.soundRequest[slot] && on) {
-      const Handle h = gAudio.soundEffects[slot];
+    const Handle h = gAudio.soundEffects[slot];
+    if (gAudio.soundRequest[slot] == kRequestOnce && on) {
       if (kit.soundPlaying(h)) kit.stopSound(h);
       kit.playSound(h, false);
+      gAudio.soundLooping[slot] = 0;
+    } else if (gAudio.soundRequest[slot] == kRequestLooped && on) {
+      if (!kit.soundPlaying(h)) kit.playSound(h, true);
+      gAudio.soundLooping[slot] = 1;
+    } else if (gAudio.soundLooping[slot]) {
+      if (h != 0) kit.stopSound(h);
+      gAudio.soundLooping[slot] = 0;
     }
     if (gAudio.soundCooldown[slot] > 0) --gAudio.soundCooldown[slot];
     gAudio.soundRequest[slot] = 0;
@@ -68,6 +101,7 @@ void playQueuedSounds() {
 
 void stopAllSoundEffects() {
   for (int slot = 0; slot < kSoundSlots; ++slot) {
+    gAudio.soundLooping[slot] = 0;
     const Handle h = gAudio.soundEffects[slot];
     if (h != 0) platform().stopSound(h);
   }

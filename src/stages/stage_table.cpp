@@ -6,6 +6,7 @@
 #include "stages/stage01/stage01.hpp"
 #include "stages/stage02/stage02.hpp"
 #include "stages/stage03/stage03.hpp"
+#include "stages/stage04/stage04.hpp"
 #include "stages/stage05/stage05.hpp"
 
 namespace qx {
@@ -13,7 +14,7 @@ namespace qx {
 namespace {
 
 // Stages whose own cast is not built yet: only the two shared markers act
-// (stages 4 to 9); every other kind rides along with the scroll.
+// (stages 6 to 9); every other kind rides along with the scroll.
 constexpr StageCast kMarkersOnly = {
     {nullptr, nullptr, updateConvoyMarker, updateConditionalSpawner},
     {},
@@ -23,9 +24,6 @@ constexpr StageCast kNoCast = {};
 // The own sounds of the stages whose folders are still to come; each list
 // moves into its stage's folder with its cast.
 const char* const kStage8Sounds[] = {"data/se/boss/engine_start.wav", "data/se/boss/engine.wav"};
-const char* const kStage4Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet00.wav",
-                                     "data/se/boss/_water00_in.wav", "data/se/boss/_water00.wav",
-                                     "data/se/boss/trans.wav"};
 const char* const kStage6Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet00.wav",
                                      "data/se/boss/trans2.wav", "data/se/stage06/hatch.wav",
                                      "data/se/stage06/elevator.wav"};
@@ -36,7 +34,6 @@ const char* const kStage9Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/b
 const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/boss/_jet01.wav",
                                       "data/se/boss/gattai.wav"};
 constexpr SoundList kSounds8 = soundListOf(kStage8Sounds);
-constexpr SoundList kSounds4 = soundListOf(kStage4Sounds);
 constexpr SoundList kSounds6 = soundListOf(kStage6Sounds);
 constexpr SoundList kSounds7 = soundListOf(kStage7Sounds);
 constexpr SoundList kSounds9 = soundListOf(kStage9Sounds);
@@ -48,7 +45,7 @@ const StageRow kRows[kStageCount] = {
     {1, &stage01::kCast, &stage01::kPictures, &stage01::kSounds, true, true},
     {2, &stage02::kCast, &stage02::kPictures, &stage02::kSounds, true, true},
     {3, &stage03::kCast, &stage03::kPictures, &stage03::kSounds, false, true},
-    {4, &kMarkersOnly, &kNoPictures, &kSounds4, false, false},
+    {4, &stage04::kCast, &stage04::kPictures, &stage04::kSounds, false, true},
     {5, &stage05::kCast, &stage05::kPictures, &stage05::kSounds, false, true},
     {6, &kMarkersOnly, &kNoPictures, &kSounds6, false, false},
     {7, &kMarkersOnly, &kNoPictures, &kSounds7, false, false},

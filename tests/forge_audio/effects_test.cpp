@@ -35,6 +35,7 @@ constexpr const char* kCommonSlots[36] = {
 constexpr const char* kStageSounds[] = {
     "boss/trans.wav",          "boss/trans2.wav",  "stage01/jet.wav", "stage02/boss_walk.wav",
     "stage02/boss_step.wav",   "boss/engine_start.wav", "boss/engine.wav",
+    "boss/_jet00_start.wav",   "boss/_jet00.wav",  "boss/_water00_in.wav", "boss/_water00.wav",
     "boss/_train01.wav",       "boss/_train00.wav",
 };
 

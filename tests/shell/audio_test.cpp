@@ -128,6 +128,76 @@ TEST_F(AudioTest, RetriggerGuardPlaysOnceAndAcceptsAgainAfterEightFrames) {
   EXPECT_EQ(gAudio.soundRequest[13], 1);
 }
 
+// A loop asked for frame after frame starts once and is left alone while
+// it sounds; a one-shot slot beside it keeps restarting from the top. The
+// first frame nobody asks for the loop, it stops.
+TEST_F(AudioTest, LoopSoundsWhileAskedForAndStopsTheFirstFrameItIsNot) {
+  loadSoundEffects();
+  const Handle loop = gAudio.soundEffects[20];
+  const Handle once = gAudio.soundEffects[21];
+  kit_.sounds.clear();
+  EXPECT_FALSE(soundSlotPlaying(20));
+  for (int frame = 0; frame < 20; ++frame) {
+    requestSoundLoop(20);
+    requestSound(21);
+    playQueuedSounds();
+    EXPECT_TRUE(soundSlotPlaying(20)) << frame;
+  }
+  ASSERT_EQ(count(SoundCall::Play, loop), 1);
+  const auto started = std::find_if(kit_.sounds.begin(), kit_.sounds.end(),
+                                    [&](const SoundCall& c) { return c.kind == SoundCall::Play && c.sound == loop; });
+  EXPECT_EQ(started->value, 1);  // looped
+  EXPECT_EQ(count(SoundCall::Stop, loop), 0);
+  EXPECT_EQ(count(SoundCall::Play, once), 3);  // frames 0, 8 and 16
+  EXPECT_EQ(count(SoundCall::Stop, once), 2);
+
+  playQueuedSounds();  // nobody asked
+  EXPECT_EQ(count(SoundCall::Stop, loop), 1);
+  EXPECT_FALSE(soundSlotPlaying(20));
+  playQueuedSounds();
+  EXPECT_EQ(count(SoundCall::Stop, loop), 1);  // stopped once only
+
+  // Asked for again: no retrigger guard holds a loop back.
+  requestSoundLoop(20);
+  playQueuedSounds();
+  EXPECT_EQ(count(SoundCall::Play, loop), 2);
+}
+
+// A loop that the device has ended (or that a one-shot of its own slot has
+// replaced) is started again by the next frame's request; stopping every
+// effect forgets the loop, so nothing is stopped twice.
+TEST_F(AudioTest, LoopRestartsWhenTheDeviceEndedItAndStopAllForgetsIt) {
+  loadSoundEffects();
+  const Handle loop = gAudio.soundEffects[20];
+  requestSoundLoop(20);
+  playQueuedSounds();
+  kit_.stopSound(loop);  // the device let it end
+  kit_.sounds.clear();
+  requestSoundLoop(20);
+  playQueuedSounds();
+  EXPECT_EQ(count(SoundCall::Play, loop), 1);
+  stopAllSoundEffects();
+  kit_.sounds.clear();
+  playQueuedSounds();
+  EXPECT_EQ(count(SoundCall::Stop, loop), 0);
+}
+
+TEST_F(AudioTest, LoopRequestsAndQueriesOutsideTheSlotsOrSilencedDoNothing) {
+  loadSoundEffects();
+  kit_.sounds.clear();
+  for (int slot : {-1, kSoundSlots, kCommonSoundSlots + 11}) {  // the last one holds no sound
+    requestSoundLoop(slot);
+    EXPECT_FALSE(soundSlotPlaying(slot)) << slot;
+    stopSoundSlot(slot);
+  }
+  playQueuedSounds();
+  gOptions.seVolume = 0;
+  requestSoundLoop(20);
+  playQueuedSounds();
+  EXPECT_EQ(countKind(SoundCall::Play), 0);
+  EXPECT_EQ(countKind(SoundCall::Stop), 0);
+}
+
 TEST_F(AudioTest, RequestsThatAreRefused) {
   fs::remove(dir_ / "data/se/hit.wav");
   loadSoundEffects();

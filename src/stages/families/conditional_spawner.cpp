@@ -51,7 +51,7 @@ struct SpawnerRow {
   int32_t angle;
 };
 
-constexpr int32_t kHeavyBomber = 165, kHeavyCarrier = 71, kTank = 65, kCrawler = 74;
+constexpr int32_t kHeavyBomber = 165, kHeavyCarrier = 71, kTank = 65, kCrawler = 74, kRoadVehicle = 77;
 constexpr Absence kNoMidBoss = {kLayer4, 30, kEnemyWreck, kAnywhere, 0};
 // The mid-boss's wreck is spawned into layer 6; it is looked for there.
 constexpr Absence kNoMidBossWreck = {kLayer6, 31, kEnemyWreck, kAnywhere, 0};
@@ -82,6 +82,15 @@ constexpr SpawnerRow kSpawnerRows[] = {
     {3, 4, {{kLayer2, 10, 2, 200, -200}}, 1, 0, DistanceRule::None, 0, kTank, 3, kAtMarker, 16, -448,
      256},
     {3, 5, {{kLayer2, 10, 2, 200, 200}}, 1, 0, DistanceRule::None, 0, kTank, 3, kAtMarker, 16, 448, 678},
+    // stage 4: a road vehicle of the marker's cell once the gunships have
+    // gone. The row gives "(352, 368 or 384 by cell, y)": x is read as
+    // 352, 368 or 384 for cells 0, 1 and 2.
+    {4, 0, {{kLayer4, 28, 2, kAnywhere, 0}}, 1, 0, DistanceRule::NeedAtLeast, 2976, kRoadVehicle, 0, 352,
+     0, kAtMarker, kMarkerAngle},
+    {4, 1, {{kLayer4, 28, 2, kAnywhere, 0}}, 1, 0, DistanceRule::NeedAtLeast, 2976, kRoadVehicle, 1, 368,
+     0, kAtMarker, kMarkerAngle},
+    {4, 2, {{kLayer4, 28, 2, kAnywhere, 0}}, 1, 0, DistanceRule::NeedAtLeast, 2976, kRoadVehicle, 2, 384,
+     0, kAtMarker, kMarkerAngle},
     // stage 5
     {5, 0, {{kLayer2, 11, 2, kAnywhere, 0}}, 1, 0, DistanceRule::None, 0, kHeavyBomber, 0, 400, 0,
      kAtMarker, 512},

@@ -86,16 +86,15 @@ void direct(EnemyRecord& e) {
 
 }  // namespace
 
-double directorStationX(int slot) {
-  if (slot < 0 || slot >= kSlots) return 0.0;
+bool directorStation(int slot, double& x, double& y) {
+  if (slot < 0 || slot >= kSlots) return false;
   const int16_t n = gStageShared.flag[kStationFlag + slot];
-  return n >= 0 && n < kSlots ? gStageShared.real[2 * slot] : 0.0;
-}
-
-double directorStationY(int slot) {
-  if (slot < 0 || slot >= kSlots) return 0.0;
-  const int16_t n = gStageShared.flag[kStationFlag + slot];
-  return n >= 0 && n < kSlots ? gStageShared.real[2 * slot + 1] : 0.0;
+  if (n < 0 || n >= kSlots) return false;
+  // The station numbers travel with the stations, so slot k's station
+  // stands at real[2k], real[2k + 1].
+  x = gStageShared.real[2 * slot];
+  y = gStageShared.real[2 * slot + 1];
+  return true;
 }
 
 void updateConvoyOrDirector(EnemyRecord& e) {

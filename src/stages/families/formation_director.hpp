@@ -17,9 +17,9 @@ void updateConvoyOrDirector(EnemyRecord& e);
 // The director's marker cells.
 constexpr int16_t kDirectorCell = 1, kShadowSheetCell = 4;
 
-// Where the director's slot k (0..2) sends its record now: the station's
-// place as StageShared holds it (0 when no director runs).
-double directorStationX(int slot);
-double directorStationY(int slot);
+// Where the director's slot (0..2) sends its record now: the station's
+// place as StageShared holds it. False, with x and y untouched, when no
+// director runs (none has started, or it has ended and cleared them).
+bool directorStation(int slot, double& x, double& y);
 
 }  // namespace qx

@@ -106,7 +106,9 @@ void startEngine(EnemyRecord& e) {
   int chain = kChainLength;
   if (!e.fromMap) {
     // From the director: its cell names the slot (cell % 3) and the pass.
-    e.y = directorStationY(e.cell % 3);
+    double stationX = 0.0, stationY = 0.0;
+    directorStation(e.cell % 3, stationX, stationY);
+    e.y = stationY;
     e.x = kDirectorEntryX;
     e.angle = 512;
     e.heading = 512;

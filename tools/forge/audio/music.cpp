@@ -36,7 +36,17 @@ constexpr const SongDef* kSongs[] = {
 
 }  // namespace
 
-std::span<const SongDef* const> songTable() { return kSongs; }
+// A stage whose music set plays another stage's theme has a song without a
+// path; the table leaves it out.
+std::span<const SongDef* const> songTable() {
+  static const std::vector<const SongDef*> table = [] {
+    std::vector<const SongDef*> kept;
+    for (const SongDef* s : kSongs)
+      if (s->path != nullptr) kept.push_back(s);
+    return kept;
+  }();
+  return table;
+}
 
 bool encodeSong(const SongDef& song, Bytes& ogg, std::string& error) {
   RenderedSong rendered;
