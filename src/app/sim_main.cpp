@@ -15,6 +15,7 @@
 #include "platform/paths.hpp"
 #include "core/digest.hpp"
 #include "core/game_state.hpp"
+#include "enemies/enemy_pool.hpp"
 #include "shell/input.hpp"
 #include "shell/input_script.hpp"
 #include "shell/main_loop.hpp"
@@ -246,6 +247,23 @@ int main(int argc, char** argv) {
   };
 
   long long frame = 0;
+  // How long the last boss fight took: from the first frame a boss acts to
+  // the frame the last one falls or leaves (a tuning figure, not a check).
+  long long bossFrom = -1, bossTo = -1;
+  int bossStage = 0;
+  auto timeBossFight = [&]() {
+    if (bossFrom >= 0 && bossTo < 0) {
+      if (qx::gGame.bossesLeft <= 0) bossTo = frame;
+      return;
+    }
+    for (const qx::EnemyRecord& e : qx::gEnemies.records)
+      if (e.isBoss == 1 && e.state == qx::kEnemyActive) {
+        bossFrom = frame;
+        bossTo = -1;
+        bossStage = qx::gGame.stage;
+        return;
+      }
+  };
   int32_t endReason = qx::kEndNone;
   bool limitReached = limit == 0;
   uint64_t lastDigest = limitReached ? qx::digestSimulation() : 0;
@@ -262,6 +280,7 @@ int main(int argc, char** argv) {
     if (limitReached) return;
     ++frame;
     lastStage = qx::gGame.stage;
+    timeBossFight();
     if (frame == 1 && args.restartPoint > 0 && qx::gStageMap.checkpointX[args.restartPoint] < 0) {
       missingRestart = true;
       limitReached = true;
@@ -341,6 +360,9 @@ int main(int argc, char** argv) {
                   c.deaths[i].restartPoint, c.deaths[i].mapDistance, c.deaths[i].killer,
                   c.deaths[i].killerKind);
   }
+  if (bossFrom >= 0 && bossTo >= 0)
+    std::printf("boss fight stage %d frames %lld (%.1f s)\n", bossStage, bossTo - bossFrom,
+                static_cast<double>(bossTo - bossFrom) * 0.017);
   std::printf("end frame %lld reason %s score %d digest %016llx\n", frame,
               limitReached ? "frames" : reasonName(endReason), qx::gGame.score,
               static_cast<unsigned long long>(lastDigest));
