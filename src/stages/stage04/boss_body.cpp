@@ -47,9 +47,9 @@ namespace {
 constexpr SkimmerPhaseRow kPhases[] = {
     // hp/3  x     paired alone period wing cannon orb
     {3, 560, 0, 0, 1, 0, 0, 0},             // 0 entering
-    {3, 200, 50, 120, 300, 110, 150, 0},    // 1 guns
-    {2, 180, 60, 140, 260, 120, 170, 200},  // 2 opened
-    {1, 130, 80, 170, 200, 90, 130, 160},   // 3 frenzy
+    {3, 200, 50, 120, 300, 100, 240, 0},    // 1 guns
+    {2, 180, 60, 140, 260, 105, 275, 320},  // 2 opened
+    {1, 130, 80, 170, 200, 80, 210, 260},   // 3 frenzy
 };
 constexpr int32_t kLastPhase = kSkimmerFrenzy;
 
