@@ -123,7 +123,7 @@ TEST_F(RailFortressTest, CannonsOpenAndGlowBeforeTheyFire) {
       const EnemyPartRecord& low = upper(e, kLowerCannon);
       if (up.cell == 1) ++upperOpenFrames;
       if (low.cell == 5) ++lowerOpenFrames;
-      if (liveBullets(16) > railBefore && !upperFired) {
+      if ((liveBullets(16) > railBefore || firingBeams() > 0) && !upperFired) {
         upperFired = true;
         EXPECT_GE(upperOpenFrames, 40) << "phase " << c.phase << ": the upper cannon stood open first";
       }
@@ -131,7 +131,7 @@ TEST_F(RailFortressTest, CannonsOpenAndGlowBeforeTheyFire) {
         lowerFired = true;
         EXPECT_GE(lowerOpenFrames, 40) << "phase " << c.phase << ": the lower cannon stood open first";
       }
-      if (up.burst > 1 && up.burst < 40) {
+      if (up.cell == 1) {
         EXPECT_EQ(upper(e, kReactorGlow).burst, 1) << "the reactor glows";
       }
     }
@@ -145,6 +145,7 @@ TEST_F(RailFortressTest, CannonsOpenAndGlowBeforeTheyFire) {
 TEST_F(RailFortressTest, RailRoundsAndTheRingsGap) {
   EnemyRecord& e = placeInPhase(kFortressOverdrive);
   e.hp = e.maxHp / 9;
+  upper(e, kUpperCannon).state = 0;  // the rings alone; the upper cannon beams in this phase
   for (int f = 0; f < 400 && liveBullets(4) == 0; ++f) {
     updateEnemy(e);
     updateBullets();
@@ -162,8 +163,11 @@ TEST_F(RailFortressTest, RailRoundsAndTheRingsGap) {
     EXPECT_GT(d, 100) << "heading " << b.heading;
   }
   EXPECT_EQ(ring, 15);
+  SetUp();
+  EnemyRecord& c = placeInPhase(kFortressCannon);
+  c.hp = c.maxHp / 9 * 5;
   for (int f = 0; f < 400 && liveBullets(16) == 0; ++f) {
-    updateEnemy(e);
+    updateEnemy(c);
     updateBullets();
   }
   for (int f = 0; f < 8; ++f) updateBullets();
@@ -177,6 +181,43 @@ TEST_F(RailFortressTest, RailRoundsAndTheRingsGap) {
     EXPECT_EQ(b.tailWidth, 24);
   }
   EXPECT_EQ(rails, 3) << "a fan of three";
+}
+
+// In overdrive the upper cannon turns on the ship and shows its warning
+// line for the whole charge; the beam then holds down that line and fades.
+// No ring leaves the lower cannon while a line or a beam shows.
+TEST_F(RailFortressTest, TheOverdriveBeamShowsItsLineFirstAndNeverMeetsARing) {
+  EnemyRecord& e = placeInPhase(kFortressOverdrive);
+  e.hp = e.maxHp / 9;
+  int lineAt = -1, beamAt = -1, beamGoneAt = -1, rings = 0;
+  int32_t aim = -1;
+  for (int f = 0; f < 600; ++f) {
+    const int ringBefore = liveBullets(4);
+    updateEnemy(e);
+    updateBullets();
+    const EnemyPartRecord& cannon = upper(e, kUpperCannon);
+    if (liveBullets(4) > ringBefore + 10) {
+      ++rings;
+      EXPECT_EQ(warningLines() + firingBeams(), 0) << "a ring at frame " << f;
+    }
+    if (lineAt < 0 && warningLines() > 0) {
+      lineAt = f;
+      aim = cannon.aux32[0];
+    }
+    if (beamAt < 0 && firingBeams() > 0) {
+      beamAt = f;
+      EXPECT_EQ(warningLines(), 0) << "the line goes when the beam fires";
+      EXPECT_EQ(static_cast<int32_t>(cannon.baseAngle), aim) << "down the line it showed";
+      EXPECT_EQ(static_cast<int32_t>(cannon.angle), aim) << "the cannon has turned onto it";
+    }
+    if (beamAt >= 0 && beamGoneAt < 0 && firingBeams() == 0) beamGoneAt = f;
+  }
+  ASSERT_GE(lineAt, 0);
+  ASSERT_GE(beamAt, 0);
+  EXPECT_GE(beamAt - lineAt, 40) << "announced for the whole charge";
+  ASSERT_GE(beamGoneAt, 0);
+  EXPECT_GE(beamGoneAt - beamAt, 30) << "held long enough to read as a beam";
+  EXPECT_GE(rings, 2);
 }
 
 TEST_F(RailFortressTest, RetreatsWhenItsTimeIsUpAndLetsTheStageEnd) {

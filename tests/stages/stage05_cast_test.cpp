@@ -110,6 +110,43 @@ TEST_F(Stage5Test, ABurntCarHaltsTheCarsBehindIt) {
   EXPECT_DOUBLE_EQ(engine.child->speed, 1.6);
 }
 
+// Only the tender's rear gun is a beam gun: it holds its aim while its
+// warning line shows, then fires down that line; the other guns fire
+// rounds.
+TEST_F(Stage5Test, TheTendersRearGunShowsItsLineBeforeItsBeam) {
+  EnemyRecord& engine = spawn(kTrainCode, 0, 100, 0, 512);
+  engine.fromMap = 1;
+  frame();
+  engine.state = kEnemyDestroyed;  // the cars halt in view behind the burnt engine
+  const EnemyRecord& tender = *engine.child;
+  const EnemyPartRecord& gun = upper(tender, 1);
+  int lineAt = -1, beamAt = -1;
+  double lineAngle = -1;
+  bool rounds = false;
+  for (int f = 0; f < 1200; ++f) {
+    frame();
+    updateBullets();
+    for (const BulletRecord& b : gBullets) {
+      if (b.state == kBulletFree || b.kind != kBulletBeam) continue;
+      EXPECT_EQ(b.parent, &gun) << "no other gun beams";
+    }
+    rounds = rounds || liveBullets(2) + liveBullets(13) > 0;
+    if (lineAt < 0 && warningLines() > 0) {
+      lineAt = f;
+      lineAngle = gun.baseAngle;
+    }
+    if (lineAt >= 0 && beamAt < 0) EXPECT_DOUBLE_EQ(gun.baseAngle, lineAngle) << "holds its aim";
+    if (beamAt < 0 && firingBeams() > 0) {
+      beamAt = f;
+      EXPECT_EQ(warningLines(), 0) << "the line goes when the beam fires";
+    }
+  }
+  ASSERT_GE(lineAt, 0);
+  ASSERT_GE(beamAt, 0);
+  EXPECT_GE(beamAt - lineAt, 35);
+  EXPECT_TRUE(rounds) << "the other guns fire rounds";
+}
+
 // --- the half-track ----------------------------------------------------------------
 
 TEST_F(Stage5Test, TheHalfTrackPullsAwayAndTakesTheRoad) {

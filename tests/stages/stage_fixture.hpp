@@ -6,6 +6,7 @@
 
 #include "core/angles.hpp"
 #include "combat/balance.hpp"
+#include "combat/bullet_kinds.hpp"
 #include "combat/bullets.hpp"
 #include "combat/items.hpp"
 #include "combat/missiles.hpp"
@@ -120,6 +121,17 @@ class StageFixture : public ::testing::Test {
     int n = 0;
     for (const BulletRecord& b : gBullets)
       if (b.state != kBulletFree && b.kind == kind) ++n;
+    return n;
+  }
+
+  // Enemy beams (kind 9) not yet freed: warning lines, which hit nothing,
+  // and beams that fire.
+  static int warningLines() { return beams(true); }
+  static int firingBeams() { return beams(false); }
+  static int beams(bool warning) {
+    int n = 0;
+    for (const BulletRecord& b : gBullets)
+      if (b.state != kBulletFree && b.kind == kBulletBeam && (b.a == 0) == warning) ++n;
     return n;
   }
 

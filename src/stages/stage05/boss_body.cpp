@@ -9,13 +9,16 @@
 // |       |                           |                                  | pods lob 3-way fans (lids open first)           |
 // | 2     | 2/3 of its hit points     | closes a little, sways wider     | the upper cannon opens, the reactor glows, then |
 // |       |                           |                                  | three tailed rail rounds; turrets slow down     |
-// | 3     | 1/3 of its hit points     | closes in, sways fast            | rail rounds; the lower cannon opens and fires   |
-// |       |                           |                                  | rings with a gap where the player is aimed at   |
+// | 3     | 1/3 of its hit points     | closes in, sways fast            | the upper cannon turns on the ship behind a     |
+// |       |                           |                                  | warning line, then holds a beam down it; the    |
+// |       |                           |                                  | lower cannon opens and fires rings with a gap   |
+// |       |                           |                                  | where the player is aimed at                    |
 //
 // The gaps: the turrets' pairs pass either side of a ship that holds still;
 // the rail rounds come in a fan whose middle lane is aimed, so a sidestep
-// of one lane clears them; a ring always leaves an arc open, centred on the
-// ship as it was when the lower cannon opened.
+// of one lane clears them; the beam's line shows for 42 frames before it
+// fires and is gone before the ring comes; a ring always leaves an arc
+// open, centred on the ship as it was when the lower cannon opened.
 //
 // Retreat: after kFortressRetreatFrames in play it backs off the right edge
 // whatever its phase. Death: state 3 -> 5 with the burnt carriage, riding

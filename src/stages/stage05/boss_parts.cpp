@@ -4,6 +4,7 @@
 // before the shot leaves.
 #include <cstdint>
 
+#include "combat/bullets.hpp"
 #include "core/angles.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
@@ -40,6 +41,15 @@ constexpr int kRingCount = 20, kRingGap = 2;  // bullets left out either side of
 constexpr double kRingSpeed = 2.2, kHeavySpeed = 3.0;
 // The lower cannon fires half a rest after the upper one.
 constexpr int32_t kLowerOffset = 2;
+// In overdrive the upper cannon turns on the ship while its warning line
+// shows, then holds a beam down that line; the ring comes after the beam
+// has gone, so the two never close the same lane at once.
+constexpr int32_t kBeamBullet = 9;
+constexpr int16_t kWarningWidth = 0, kBeamWidth = 8;
+constexpr double kBeamSpeed = 15, kCannonTurn = 8.0;
+constexpr int16_t kBeamLife = 40;  // the beam fades as burst runs down to 0
+constexpr int kBeamCycleSlot = 2;  // aux32[2]: 1 while this opening is a beam's
+constexpr int kBeamFiredSlot = 3;  // aux32[3]: the warning line goes once set
 
 // Part kind 25: flank turrets. Cells: idle, lit, wreck.
 constexpr int32_t kTurretSize = 600;
@@ -115,6 +125,40 @@ void fan(int32_t kind, double x, double y, double speed, int32_t aim, int shots,
 
 bool isLower(const EnemyPartRecord& p) { return p.tag == kLowerCannon; }
 
+bool beamsNow(const EnemyPartRecord& p) { return !isLower(p) && fortressPhaseOf(p) == kFortressOverdrive; }
+bool inBeamCycle(const EnemyPartRecord& p) { return p.burst != 0 && p.aux32[kBeamCycleSlot] == 1; }
+
+void beam(EnemyPartRecord& p, int16_t width) {
+  BulletRecord* b = spawnBullet(kBeamBullet, -1, p.x, p.y, kBeamSpeed, p.baseAngle);
+  attachBeam(b, &p, kCannonMuzzle, 0, width);
+}
+
+// One frame of the overdrive beam. burst counts down from the charge plus
+// the beam's life: while it is above the life the cannon turns onto its
+// line and the warning shows; then the beam holds and fades with burst, as
+// every beam does.
+void runCannonBeam(EnemyPartRecord& p, int32_t base) {
+  if (!fortressFighting(p)) {
+    p.aux32[kBeamFiredSlot] = 1;  // takes the warning line down
+    p.burst = 0;
+    return;
+  }
+  p.burst -= 1;
+  if (p.burst > kBeamLife) {
+    p.cell = base + kCannonOpen;
+    p.angle = turnToward(p.baseAngle, p.angle, kCannonTurn);
+    if (EnemyPartRecord* glow = upperPiece(*p.parent, kReactorGlow)) glow->burst = 1;
+    return;
+  }
+  p.cell = base + kCannonFiring;
+  if (p.burst != kBeamLife) return;
+  p.aux32[kBeamFiredSlot] = 1;
+  p.angle = p.baseAngle;
+  p.recoil = kCannonRecoil;
+  requestSound(kSoundFire);
+  beam(p, kBeamWidth);
+}
+
 void fireCannon(EnemyPartRecord& p) {
   const double mx = muzzleX(p, kCannonMuzzle, 0, p.angle), my = muzzleY(p, kCannonMuzzle, 0, p.angle);
   const int32_t aim = aimAtShip(mx, my);
@@ -152,6 +196,10 @@ void updateFortressCannon(EnemyPartRecord& p) {
   }
   const int32_t base = p.aux32[1];
   if (!partActs(p, base + kCannonWreck)) return;
+  if (inBeamCycle(p)) {
+    runCannonBeam(p, base);
+    return;
+  }
   p.angle = p.parent->angle;
   const FortressPhaseRow& row = fortressPhaseRow(fortressPhaseOf(p));
   const bool armed = row.cannonRest > 0 && (!isLower(p) || row.lowerCannon);
@@ -164,6 +212,13 @@ void updateFortressCannon(EnemyPartRecord& p) {
       p.burst = 1;
       p.aux32[0] = aimAtShip(p.x, p.y);
       requestSound(kSoundCharge);
+      p.aux32[kBeamCycleSlot] = beamsNow(p) ? 1 : 0;
+      if (beamsNow(p)) {
+        p.burst = kCannonCharge + kBeamLife;
+        p.baseAngle = p.aux32[0];
+        p.aux32[kBeamFiredSlot] = 0;
+        beam(p, kWarningWidth);
+      }
     }
     return;
   }

@@ -3,7 +3,7 @@
 // cars are coupled a car length apart behind the engine, on the line it
 // came in on, and run at its speed over the same cells, so the chain takes
 // every turn where the engine took it. Each car carries two guns (part
-// kind 28).
+// kind 28); the tender's rear gun is a beam gun.
 //
 // Train.bmp's cells: engine, burnt engine, car, burnt car, and the tender
 // (the first car behind the engine).
@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "combat/bullets.hpp"
 #include "core/angles.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
@@ -60,6 +61,14 @@ constexpr int32_t kGunLevel = 60;
 // rear guns, kind 13 on the front ones.
 constexpr int32_t kFrontBullet = 13, kRearBullet = 2;
 constexpr double kFrontSpeed = 3.0, kRearSpeed = 3.6;
+// The tender's rear gun stops turning, shows its warning line, then holds
+// a beam down it.
+constexpr int32_t kBeamBullet = 9;
+constexpr int16_t kWarningWidth = 0, kBeamWidth = 8;
+constexpr double kBeamSpeed = 15;
+constexpr int16_t kBeamWarn = 36, kBeamLife = 30;
+constexpr int kBeamFiredSlot = 3;  // aux32[3]: the warning line goes once set
+constexpr int kSoundCharge = 25, kSoundBeam = 28;
 
 double runSpeed() { return std::fabs(gScroll.speed) + kSpeedOverScroll; }
 
@@ -160,6 +169,29 @@ void updateTrainCar(EnemyRecord& e) {
   run(e, e.aux16a == 1);
 }
 
+namespace {
+
+bool isBeamGun(const EnemyPartRecord& p, const EnemyRecord& car) { return p.tag == 1 && car.cell == kTender; }
+
+void beam(EnemyPartRecord& p, int16_t width) {
+  BulletRecord* b = spawnBullet(kBeamBullet, -1, p.x, p.y, kBeamSpeed, p.baseAngle);
+  attachBeam(b, &p, kGunMuzzle, 0, width);
+}
+
+// burst counts down from the warning plus the beam's life: above the life
+// the warning line shows while the gun holds its aim; then the beam holds
+// and fades with burst.
+void runBeamGun(EnemyPartRecord& p) {
+  p.cell = kGunLit;
+  p.burst -= 1;
+  if (p.burst != kBeamLife) return;
+  p.aux32[kBeamFiredSlot] = 1;
+  requestSound(kSoundBeam);
+  beam(p, kBeamWidth);
+}
+
+}  // namespace
+
 void updateTrainGun(EnemyPartRecord& p) {
   if (p.state == 1) {
     p.state = 2;
@@ -179,12 +211,25 @@ void updateTrainGun(EnemyPartRecord& p) {
     p.state = 4;
     return;
   }
+  const bool beamGun = isBeamGun(p, *car);
+  if (beamGun && p.burst != 0) {
+    runBeamGun(p);
+    return;
+  }
   p.baseAngle = turnToward(aimAtShip(p.x, p.y), p.baseAngle, kGunTurn);
   p.angle = p.baseAngle;
   if (p.burst == 0) {
     p.cell = kGunShut;
     const int16_t at = static_cast<int16_t>(p.tag * kGunPeriod / 2);
-    if (partFireTimer(p, kGunPeriod, at, kGunLevel, p.rankAtSpawn) && !isOffScreen(8, p.x, p.y)) p.burst = 1;
+    if (partFireTimer(p, kGunPeriod, at, kGunLevel, p.rankAtSpawn) && !isOffScreen(8, p.x, p.y)) {
+      p.burst = 1;
+      if (beamGun) {
+        p.burst = kBeamWarn + kBeamLife;
+        p.aux32[kBeamFiredSlot] = 0;
+        requestSound(kSoundCharge);
+        beam(p, kWarningWidth);
+      }
+    }
     return;
   }
   p.cell = kGunLit;
