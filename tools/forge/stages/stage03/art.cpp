@@ -54,10 +54,14 @@ void crawlerHull(Cell& c, bool burnt) {
   cairo_t* cr = c.cr;
   Col hull = burnt ? kCharred : kSlate;
   Col deck = burnt ? kCharred.shade(0.85) : kSlateDark;
-  // Track wells down both sides: what shows between the skirts.
-  for (int s = -1; s <= 1; s += 2) {
-    roundRectPath(cr, -kHullHalfL + 4, s * 112 - 46, 2 * kHullHalfL - 8, 92, 14);
-    flatFill(cr, rgb(30, 28, 26), 1.2);
+  // The live hull leaves its track wells open, so the running tracks drawn
+  // beneath it show between the skirts; the burnt hull has lost its tracks
+  // and shows the empty wells.
+  if (burnt) {
+    for (int s = -1; s <= 1; s += 2) {
+      roundRectPath(cr, -kHullHalfL + 4, s * 112 - 46, 2 * kHullHalfL - 8, 92, 14);
+      flatFill(cr, rgb(30, 28, 26), 1.2);
+    }
   }
   // The hull: a long wedge, the nose sloped steeply.
   std::vector<Pt> outline = {{kHullHalfL, -kHullHalfW + 30}, {kHullHalfL - 26, -kHullHalfW},
