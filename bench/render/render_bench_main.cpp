@@ -36,12 +36,20 @@ namespace {
 struct Scene {
   const char* name;
   int16_t stage;
-  int warmUpFrames;  // simulated without drawing before the scene is shown
-  bool busy;         // shot held, a bomb every kBombEvery frames, effects kept up
+  int16_t restartPoint;  // 0: the stage's start
+  int warmUpFrames;      // simulated without drawing before the scene is shown
+  bool firing;           // shot held, a bomb every kBombEvery frames
+  bool fillEffects;      // effects kept up to kBusyEffects
 };
+// The stage scenes start at the restart point before the boss and are
+// drawn once its fight is well under way.
 constexpr Scene kScenes[] = {
-    {"plain", 1, 60, false},  // stage 1's opening: the map and little else
-    {"busy", 99, 300, true},  // the proving ground's crowded stretch
+    {"plain", 1, 0, 60, false, false},    // stage 1's opening: the map and little else
+    {"busy", 99, 0, 300, true, true},     // the proving ground's crowded stretch
+    {"walker", 2, 4, 430, true, false},   // the stage-2 walker under bombs
+    {"crawler", 3, 4, 660, true, false},  // the stage-3 crawler
+    {"skimmers", 4, 5, 530, true, false}, // the stage-4 skimmer pair
+    {"fortress", 5, 4, 660, true, false}, // the stage-5 rail fortress
 };
 constexpr int kBombEvery = 150;
 constexpr int kBusyEffects = 100;
@@ -148,7 +156,7 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
 
   auto setKeys = [&](int f) {
     std::memset(kit.keys, 0, sizeof kit.keys);
-    if (!scene.busy) return;
+    if (!scene.firing) return;
     kit.keys[keys.shot] = 1;
     kit.keys[keys.bomb] = (f - drawFrom) % kBombEvery == 0;
   };
@@ -184,12 +192,13 @@ int runOne(const Scene& scene, const char* renderer, const Screen& screen, int f
                            ".bmp";
     if (frame >= stopAt || qx::gGame.leaveStage) kit.closed = true;
     kit.countingPasses = !kit.closed;
-    if (scene.busy && frame >= drawFrom) topUpEffects();
+    if (scene.fillEffects && frame >= drawFrom) topUpEffects();
     setKeys(frame);
   });
 
   qx::RunStart start;
   start.stage = scene.stage;
+  start.restartPoint = scene.restartPoint;
   const int rc = qx::runSingleRun(start);
   qx::setFrameObserver(nullptr);
   qx::setPassListener(nullptr);
@@ -302,7 +311,7 @@ std::vector<std::string> splitList(const char* text) {
 
 int usage() {
   std::printf(
-      "usage: quillex-render-bench [--scene plain,busy] [--renderer opengl,opengles2,software]\n"
+      "usage: quillex-render-bench [--scene plain,busy,walker,crawler,skimmers,fortress] [--renderer opengl,opengles2,software]\n"
       "                            [--screen vertical-1024,vertical-640,side-640,side-1024]\n"
       "                            [--frames N] [--warm-up N] [--runs N] [--screenshots DIR]\n"
       "                            [--paced] [--passes] [--pass-times]\n"

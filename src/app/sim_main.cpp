@@ -361,8 +361,10 @@ int main(int argc, char** argv) {
                   c.deaths[i].killerKind);
   }
   if (bossFrom >= 0 && bossTo >= 0)
-    std::printf("boss fight stage %d frames %lld (%.1f s)\n", bossStage, bossTo - bossFrom,
-                static_cast<double>(bossTo - bossFrom) * 0.017);
+    std::printf("boss fight stage %d frames %lld (%.1f s) from frame %lld\n", bossStage, bossTo - bossFrom,
+                static_cast<double>(bossTo - bossFrom) * 0.017, bossFrom);
+  else if (bossFrom >= 0)
+    std::printf("boss fight stage %d from frame %lld, not over\n", bossStage, bossFrom);
   std::printf("end frame %lld reason %s score %d digest %016llx\n", frame,
               limitReached ? "frames" : reasonName(endReason), qx::gGame.score,
               static_cast<unsigned long long>(lastDigest));
