@@ -3,6 +3,8 @@
 // its death.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdint>
 
 #include "stages/stage03/boss.hpp"
@@ -240,8 +242,9 @@ TEST_F(CrawlerTest, PodsOpenTheirHatchesThenFireAFan) {
   }
 }
 
-// The turret's core glows before the needles; in phase 3 it also fires
-// rings of fourteen, after a pulsing glow during which it holds still.
+// The turret's core glows before the needles, and it holds the line it
+// aimed while they fly; in phase 3 it also fires rings of fourteen, after a
+// pulsing glow during which it holds still.
 TEST_F(CrawlerTest, TheTurretGlowsBeforeNeedlesAndRings) {
   EnemyRecord& e = placeInPhase(kCrawlerCornered);
   for (int i = kDeckGunFirst; i <= kDeckGunLast; ++i) upper(e, i).state = 4;
@@ -252,8 +255,11 @@ TEST_F(CrawlerTest, TheTurretGlowsBeforeNeedlesAndRings) {
   for (int f = 0; f < 1200 && !(needlesAfterGlow && ringAfterGlow); ++f) {
     const int needles = liveBullets(10), orbs = liveBullets(4);
     const double angle = upper(e, kTurret).angle;
+    gShip.y = 120.0 * std::sin(f / 40.0);  // a ship on the move, for the turret to follow
     step(e);
     if (liveBullets(10) > needles && glowing >= 20) needlesAfterGlow = true;
+    if (liveBullets(10) > needles)
+      EXPECT_DOUBLE_EQ(upper(e, kTurret).angle, angle) << "it holds its line through the needles";
     if (liveBullets(4) > orbs) {
       ring = liveBullets(4) - orbs;
       if (glowing >= 30) ringAfterGlow = true;

@@ -7,7 +7,8 @@
 // | 0     | it is placed              | drives in from beyond the edge | deck guns (each lights before its shell)     |
 // | 1     | it reaches its fight line | rocks far off, skirts on       | deck guns; pods fire 3-way fans (hatch opens)|
 // | 2     | 2/3 of its hit points, or | halts while its skirts are     | pods; the turret swings round and fires      |
-// |       | every deck gun is gone    | blown off, then rocks nearer   | needle bursts (its core glows first)         |
+// |       | every deck gun is gone    | blown off, then rocks nearer   | needle bursts down a held line (its core     |
+// |       |                           |                                | glows while it aims)                         |
 // | 3     | 1/3 of its hit points     | closes in, rocks faster        | pods fire 5-way fans; needles and rings      |
 // |       |                           |                                | (the glow pulses, the turret stops turning)  |
 //

@@ -307,9 +307,13 @@ void updateTurret(EnemyPartRecord& p) {
     p.hitMode = kHitNone;
     return;
   }
+  // It tracks the ship while its core charges, then holds that line for the
+  // whole burst: the needles fly straight where the ship was, so a sidestep
+  // clears them, and the rings keep their gaps where they were aimed.
   const bool ringing = p.aux32[1] == kRings && p.burst > 0;
+  const bool needling = p.aux32[1] == kNeedles && p.burst >= kNeedleCharge;
   const double turn = p.burst > 0 ? kTurretTrack : kTurretWake;
-  if (!ringing) p.angle = turnToward(aimAtShip(p.x, p.y), p.angle, turn);
+  if (!ringing && !needling) p.angle = turnToward(aimAtShip(p.x, p.y), p.angle, turn);
   if (!crawlerFighting(p)) {
     p.burst = 0;
   } else {
