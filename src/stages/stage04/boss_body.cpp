@@ -164,8 +164,9 @@ void fly(EnemyRecord& e) {
   const bool alone = skimmerAlone();
   const double lane = alone ? 0.0 : e.aux16b * kHalfY;
   const double half = alone ? row.swayAlone : row.swayPaired;
-  const double t = static_cast<double>(e.aux32[kSkimmerPhaseFrameSlot] % row.swayPeriod) / row.swayPeriod;
-  const double goalY = lane + half * std::sin(t * 2.0 * 3.141592653589793);
+  // The game's own sine steps, so the sway is the same on every machine.
+  const int32_t step = e.aux32[kSkimmerPhaseFrameSlot] % row.swayPeriod * 1024 / row.swayPeriod;
+  const double goalY = lane + half * SineTable[step];
   const double oldY = e.y;
   e.x += (row.stationX - e.x) * kFollow;
   e.y += (goalY - e.y) * kFollow;

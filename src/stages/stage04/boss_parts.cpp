@@ -88,6 +88,7 @@ constexpr int16_t kWingWarn = 24, kWingEvery = 6;
 constexpr double kWingSpeed = 3.4;
 constexpr int16_t kWingOffset[2] = {0, 55};
 constexpr double kFinSwing = 40;
+constexpr int32_t kFinSwingSteps = 8;  // sine steps a frame: a swing every 128 frames
 constexpr int32_t kJetCells = 4, kJetEvery = 3;
 
 void setUpPiece(EnemyPartRecord& p) {
@@ -186,7 +187,7 @@ void updateSkimmerPart(EnemyPartRecord& p) {
       break;
     case kFinCell:
       followParent(p);
-      p.angle = p.parent->angle + kFinSwing * std::sin(p.age * 0.05);
+      p.angle = p.parent->angle + kFinSwing * SineTable[p.age * kFinSwingSteps % 1024];
       p.cell = kFinCell;
       break;
     case kRingCell: {

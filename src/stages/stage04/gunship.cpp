@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "combat/balance.hpp"
 #include "core/angles.hpp"
 #include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_parts.hpp"
@@ -147,9 +148,17 @@ void updateGunship(EnemyRecord& e) {
 
 // --- part kind 24: the gunship's guns --------------------------------------------
 namespace {
-constexpr int16_t kGunPeriod = 90, kGunWarn = 22;
-constexpr int16_t kGunPhase[3] = {0, 45, 20};  // all below kGunPeriod - kGunWarn
+// The period follows the difficulty and the rank like every gun's (about
+// 180 frames on NORMAL at rank 0, 105 at the hardest); the three guns keep
+// their places in it, each well before the next one's warning.
+constexpr int32_t kGunBase = 60, kGunLevel = 60;
+constexpr int16_t kGunWarn = 22;
+constexpr int32_t kGunPhasePercent[3] = {0, 50, 22};
 constexpr int16_t kVariantFan = 0;
+
+int16_t gunPeriod(const EnemyPartRecord& p) {
+  return static_cast<int16_t>(fireInterval(kGunBase, static_cast<int16_t>(kGunLevel), static_cast<int16_t>(p.rankAtSpawn)));
+}
 }  // namespace
 
 void updateGunshipGun(EnemyPartRecord& p) {
@@ -172,8 +181,10 @@ void updateGunshipGun(EnemyPartRecord& p) {
   p.angle = turnToward(aim, p.angle, 6.0);
   // Counted from the start of its hold, so each gun is lit before its
   // first shot.
-  const int16_t c = static_cast<int16_t>((e.aux32[1] + kGunPhase[p.tag % 3] + 1) % kGunPeriod);
-  if (c >= kGunPeriod - kGunWarn) p.cell = 2 * gun + 1;
+  const int32_t period = gunPeriod(p);
+  const int32_t phase = kGunPhasePercent[p.tag % 3] * period / 100;
+  const int32_t c = (e.aux32[1] + phase + 1) % period;
+  if (c >= period - kGunWarn) p.cell = 2 * gun + 1;
   if (c != 0) return;
   const double mx = muzzleX(p, 12, 0, p.angle), my = muzzleY(p, 12, 0, p.angle);
   if (e.cell == kVariantFan) {
