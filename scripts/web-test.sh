@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The browser check: builds the browser game and the browser build of the
+# headless runner (scripts/web.sh), serves them on 127.0.0.1 and drives
+# Debian's headless Chromium:
+#  1. the runner in the page verifies the golden replays against their check
+#     files and prints the digest every 300 frames: the lines must equal the
+#     native runner's, frame for frame, with the same end frame and score;
+#  2. the game page falls idle on the title into the demonstration and
+#     prints its digests: they must equal the native runner's on the same
+#     replay at the same frames;
+#  3. the game page watches a replay given to it (a link to the golden
+#     stage-3 clear) and prints its digests: the same check;
+#  4. screenshots of the title and of a frame of play, into build-web/check/.
+# Heavy (it builds SDL2 once, and the game plays in real time); not part of
+# scripts/test.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT="$PWD"
+PORT="${QX_WEB_TEST_PORT:-8025}"
+OUT="$ROOT/build-web/check"
+PLAY_FRAMES="${QX_WEB_PLAY_FRAMES:-1500}"
+mkdir -p "$OUT"
+
+bash scripts/web-packages.sh --browser
+QX_WEB_TARGETS=quillex-sim bash scripts/web.sh --no-serve
+nice -n 15 ninja -C build -j2 quillex-sim >/dev/null
+
+# Replays for the game page to watch, served beside it.
+mkdir -p build-web/game/check
+cp tests/replays/*.rpy tests/replays/*.chk build-web/game/check/
+
+python3 -m http.server "$PORT" --bind 127.0.0.1 --directory build-web/game >"$OUT/server.log" 2>&1 &
+SERVER=$!
+BROWSER=""
+cleanup() {
+  [ -n "$BROWSER" ] && kill "$BROWSER" 2>/dev/null || true
+  kill "$SERVER" 2>/dev/null || true
+}
+trap cleanup EXIT
+sleep 1
+URL="http://127.0.0.1:$PORT"
+CHROMIUM=(chromium --headless=new --no-sandbox --enable-unsafe-swiftshader --enable-logging=stderr
+  --autoplay-policy=no-user-gesture-required --window-size=1100,900 --user-data-dir="$OUT/profile")
+
+# Console lines of the page only, as the page printed them.
+consoleLines() {
+  sed -n 's/.*CONSOLE([0-9]*)\] "\(.*\)", source: .*/\1/p' "$1"
+}
+
+# Opens $1 in headless Chromium until the console shows a line matching $2
+# or $3 seconds pass; the console goes to $4.
+openPage() {
+  local url="$1" until="$2" limit="$3" log="$4"
+  rm -rf "$OUT/profile"
+  "${CHROMIUM[@]}" "$url" 2>"$log" &
+  BROWSER=$!
+  local waited=0
+  while [ "$waited" -lt "$limit" ]; do
+    if consoleLines "$log" | grep -qE "$until"; then break; fi
+    sleep 2
+    waited=$((waited + 2))
+  done
+  kill "$BROWSER" 2>/dev/null || true
+  wait "$BROWSER" 2>/dev/null || true
+  BROWSER=""
+  echo "  ($waited s in the browser)"
+}
+
+failures=0
+compare() { # name native-file browser-file
+  if diff -u "$2" "$3" >"$OUT/$1.diff"; then
+    echo "web-test: $1: $(grep -c . "$2") lines equal"
+  else
+    echo "web-test: $1: DIFFERS (see $OUT/$1.diff)"
+    failures=$((failures + 1))
+  fi
+}
+
+echo "web-test: 1. the runner in the browser on the golden replays"
+for name in full_run stage03_clear stage04_clear stage05_clear; do
+  args="--verify /replays/$name.rpy --content /content --digest-every 300"
+  build/bin/quillex-sim --verify "tests/replays/$name.rpy" --content build/share/quillex --digest-every 300 \
+    >"$OUT/$name.native" || true
+  openPage "$URL/quillex-sim.html?args=${args// /%20}" "^quillex-sim: exit" 900 "$OUT/$name.console"
+  consoleLines "$OUT/$name.console" | grep -v "^quillex-sim: exit" >"$OUT/$name.browser" || true
+  compare "$name" "$OUT/$name.native" "$OUT/$name.browser"
+done
+
+# The game's lines up to a frame: the native runner's digests for the same
+# frames of the same replay.
+gameCase() { # name url replay
+  local name="$1" url="$2" replay="$3"
+  build/bin/quillex-sim --verify "$replay" --content build/share/quillex --digest-every 300 \
+    --frames "$PLAY_FRAMES" | grep '^frame' >"$OUT/$name.native" || true
+  openPage "$url" "^frame $PLAY_FRAMES digest" 400 "$OUT/$name.console"
+  consoleLines "$OUT/$name.console" | grep '^frame' | awk -v last="$PLAY_FRAMES" '$2 <= last' >"$OUT/$name.browser"
+  grep '^quillex: started' <(consoleLines "$OUT/$name.console") || true
+  compare "$name" "$OUT/$name.native" "$OUT/$name.browser"
+}
+
+echo "web-test: 2. the game page's demonstration after the idle title"
+gameCase demo "$URL/quillex.html?digests=300" content/demo/mihon.rpy
+echo "web-test: 3. the game page watching a replay it was given"
+gameCase watch_stage03 "$URL/quillex.html?watch=check/stage03_clear.rpy&digests=300" tests/replays/stage03_clear.rpy
+
+echo "web-test: 4. screenshots"
+rm -rf "$OUT/profile"
+"${CHROMIUM[@]}" --screenshot="$OUT/title.png" --timeout=20000 "$URL/quillex.html" 2>/dev/null || true
+rm -rf "$OUT/profile"
+"${CHROMIUM[@]}" --screenshot="$OUT/play.png" --timeout=30000 \
+  "$URL/quillex.html?watch=check/stage03_clear.rpy" 2>/dev/null || true
+ls -la "$OUT"/*.png || true
+
+if [ "$failures" -gt 0 ]; then
+  echo "web-test: $failures case(s) differ from the native game"
+  exit 1
+fi
+echo "web-test: the browser game gives the native digests"
