@@ -18,8 +18,8 @@ target_link_libraries(quillex_sdl PUBLIC quillex_core
 
 # Common to both pages: no ports, memory that grows with the content, the
 # content pack where the programs look for it.
-set(QX_WEB_LINK -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-  -sSTACK_SIZE=1048576 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS
+set(QX_WEB_LINK -sUSE_SDL=0 -sMINIFY_HTML=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS
   "SHELL:--preload-file ${QX_WEB_CONTENT}@/content")
 
 add_executable(quillex src/app/web_main.cpp)

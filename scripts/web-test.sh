@@ -26,10 +26,10 @@ QX_WEB_TARGETS=quillex-sim bash scripts/web.sh --no-serve
 nice -n 15 ninja -C build -j2 quillex-sim >/dev/null
 
 # Replays for the game page to watch, served beside it.
-mkdir -p build-web/game/check
-cp tests/replays/*.rpy tests/replays/*.chk build-web/game/check/
+mkdir -p build-web/game/bin/check
+cp tests/replays/*.rpy tests/replays/*.chk build-web/game/bin/check/
 
-python3 -m http.server "$PORT" --bind 127.0.0.1 --directory build-web/game >"$OUT/server.log" 2>&1 &
+python3 -m http.server "$PORT" --bind 127.0.0.1 --directory build-web/game/bin >"$OUT/server.log" 2>&1 &
 SERVER=$!
 BROWSER=""
 cleanup() {
@@ -44,7 +44,7 @@ CHROMIUM=(chromium --headless=new --no-sandbox --enable-unsafe-swiftshader --ena
 
 # Console lines of the page only, as the page printed them.
 consoleLines() {
-  sed -n 's/.*CONSOLE([0-9]*)\] "\(.*\)", source: .*/\1/p' "$1"
+  sed -n 's/.*CONSOLE[:(][0-9]*)*\] "\(.*\)", source: .*/\1/p' "$1"
 }
 
 # Opens $1 in headless Chromium until the console shows a line matching $2

@@ -32,9 +32,9 @@ if [ ! -f build-web/game/build.ninja ]; then
 fi
 nice -n 15 ninja -C build-web/game -j"$JOBS" quillex ${QX_WEB_TARGETS:-}
 
-SERVE_CMD="python3 -m http.server $PORT --bind 127.0.0.1 --directory $PWD/build-web/game"
+SERVE_CMD="python3 -m http.server $PORT --bind 127.0.0.1 --directory $PWD/build-web/game/bin"
 echo
-echo "Built: build-web/game/quillex.html ($(du -ch build-web/game/quillex.{html,js,wasm,data} | tail -n1 | cut -f1) to download)."
+echo "Built: build-web/game/bin/quillex.html ($(du -ch build-web/game/bin/quillex.{html,js,wasm,data} | tail -n1 | cut -f1) to download)."
 echo "Serve it again with:  $SERVE_CMD"
 echo "then open http://127.0.0.1:$PORT/quillex.html in Chromium or Firefox."
 [ "$SERVE" = 1 ] && exec $SERVE_CMD
