@@ -29,8 +29,10 @@ target_link_libraries(quillex PRIVATE quillex_sdl)
 # present unwinds to the browser and comes back (asyncify).
 target_link_options(quillex PRIVATE ${QX_WEB_LINK} -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
   -lidbfs.js -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/sdl/web/sdl_helpers.js"
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/packaging/web/quillex.html")
-set_property(TARGET quillex APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/web/quillex.html)
+set_property(TARGET quillex APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/web/quillex.html
+  ${CMAKE_SOURCE_DIR}/src/platform/sdl/web/sdl_helpers.js)
 
 # The runner runs to its end at once; the page passes its arguments.
 add_executable(quillex-sim src/app/sim_main.cpp)

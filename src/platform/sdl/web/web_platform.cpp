@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
+// Brings in what SDL's audio needs of emscripten (sdl_helpers.js).
+extern "C" void qx_sdl_helpers();
+
 namespace qx {
 
 namespace {
@@ -41,6 +44,11 @@ void noteFrameWork(double now) {
 EM_ASYNC_JS(void, qxAwaitAnimationFrame, (), {
   await new Promise(resolve => requestAnimationFrame(resolve));
 });
+
+int WebPlatform::start() {
+  qx_sdl_helpers();
+  return SdlPlatform::start();
+}
 
 void WebPlatform::swapBuffers() {
   SdlPlatform::swapBuffers();

@@ -8,6 +8,7 @@ namespace qx {
 
 class WebPlatform : public SdlPlatform {
  public:
+  int start() override;
   // After the present the page gets its turn (events, sound, the
   // compositor) until its next animation frame.
   void swapBuffers() override;
