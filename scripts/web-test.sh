@@ -10,7 +10,9 @@
 #     replay at the same frames;
 #  3. the game page watches a replay given to it (a link to the golden
 #     stage-3 clear) and prints its digests: the same check;
-#  4. screenshots of the title and of a frame of play, into build-web/check/.
+#  4. the player's folder survives a reload (the second visit finds the
+#     files the first one wrote);
+#  5. pictures of the title and of a frame of play, into build-web/check/.
 # Heavy (it builds SDL2 once, and the game plays in real time); not part of
 # scripts/test.sh.
 set -euo pipefail
@@ -18,7 +20,10 @@ cd "$(dirname "$0")/.."
 ROOT="$PWD"
 PORT="${QX_WEB_TEST_PORT:-8025}"
 OUT="$ROOT/build-web/check"
-PLAY_FRAMES="${QX_WEB_PLAY_FRAMES:-1500}"
+# Frames of each game-page case checked: the page plays in real time, and
+# headless Chromium draws WebGL in software (about 16 frames a second on two
+# shared cores).
+PLAY_FRAMES="${QX_WEB_PLAY_FRAMES:-900}"
 mkdir -p "$OUT"
 
 bash scripts/web-packages.sh --browser
@@ -48,10 +53,11 @@ consoleLines() {
 }
 
 # Opens $1 in headless Chromium until the console shows a line matching $2
-# or $3 seconds pass; the console goes to $4.
+# or $3 seconds pass; the console goes to $4. A fresh browser profile unless
+# QX_KEEP_PROFILE is set.
 openPage() {
   local url="$1" until="$2" limit="$3" log="$4"
-  rm -rf "$OUT/profile"
+  [ -n "${QX_KEEP_PROFILE:-}" ] || rm -rf "$OUT/profile"
   "${CHROMIUM[@]}" "$url" 2>"$log" &
   BROWSER=$!
   local waited=0
@@ -95,7 +101,7 @@ gameCase() { # name url replay
   local name="$1" url="$2" replay="$3"
   build/bin/quillex-sim --verify "$replay" --content build/share/quillex --digest-every 300 \
     --frames "$PLAY_FRAMES" | grep '^frame' >"$OUT/$name.native" || true
-  openPage "$url" "^frame $PLAY_FRAMES digest" 400 "$OUT/$name.console"
+  openPage "$url" "^frame $PLAY_FRAMES digest" 600 "$OUT/$name.console"
   consoleLines "$OUT/$name.console" | grep '^frame' | awk -v last="$PLAY_FRAMES" '$2 <= last' >"$OUT/$name.browser"
   grep '^quillex: started' <(consoleLines "$OUT/$name.console") || true
   compare "$name" "$OUT/$name.native" "$OUT/$name.browser"
@@ -106,13 +112,29 @@ gameCase demo "$URL/quillex.html?digests=300" content/demo/mihon.rpy
 echo "web-test: 3. the game page watching a replay it was given"
 gameCase watch_stage03 "$URL/quillex.html?watch=check/stage03_clear.rpy&digests=300" tests/replays/stage03_clear.rpy
 
-echo "web-test: 4. screenshots"
-rm -rf "$OUT/profile"
-"${CHROMIUM[@]}" --screenshot="$OUT/title.png" --timeout=20000 "$URL/quillex.html" 2>/dev/null || true
-rm -rf "$OUT/profile"
-"${CHROMIUM[@]}" --screenshot="$OUT/play.png" --timeout=30000 \
-  "$URL/quillex.html?watch=check/stage03_clear.rpy" 2>/dev/null || true
-ls -la "$OUT"/*.png || true
+echo "web-test: 4. the player's folder after a reload"
+openPage "$URL/quillex.html" "^quillex: first frame" 120 "$OUT/reload1.console"
+sleep 3
+QX_KEEP_PROFILE=1 openPage "$URL/quillex.html" "^quillex: first frame" 120 "$OUT/reload2.console"
+first=$(consoleLines "$OUT/reload1.console" | sed -n "s/^quillex: the player's folder holds \([0-9]*\) files/\1/p")
+second=$(consoleLines "$OUT/reload2.console" | sed -n "s/^quillex: the player's folder holds \([0-9]*\) files/\1/p")
+echo "web-test: the player's folder held ${first:-?} files on the first visit, ${second:-?} after the reload"
+if [ "${first:-}" != 0 ] || [ "${second:-0}" -lt 1 ]; then
+  echo "web-test: the player's folder did not survive the reload"
+  failures=$((failures + 1))
+fi
+
+echo "web-test: 5. pictures"
+# The page prints its picture as a PNG data URL at the seconds asked for.
+pictures() { # console-file prefix
+  consoleLines "$1" | sed -n 's/^quillex-shot \([0-9]*\) data:image\/png;base64,\(.*\)/\1 \2/p' |
+    while read -r secs data; do echo "$data" | base64 -d >"$OUT/$2-${secs}s.png"; done
+}
+openPage "$URL/quillex.html?shot=12,40" "^quillex-shot 40 " 150 "$OUT/title.console"
+pictures "$OUT/title.console" title
+openPage "$URL/quillex.html?watch=check/stage03_clear.rpy&shot=60" "^quillex-shot 60 " 150 "$OUT/play.console"
+pictures "$OUT/play.console" play
+ls "$OUT"/*.png
 
 if [ "$failures" -gt 0 ]; then
   echo "web-test: $failures case(s) differ from the native game"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "combat/player_ship.hpp"
@@ -63,13 +64,25 @@ void printDigestsEvery(long long every) {
   });
 }
 
+// What an earlier visit left in the player's folder, for the console (and
+// the browser check, which reloads the page to see the folder survive).
+int countPlayerFiles() {
+  std::error_code ec;
+  int count = 0;
+  for (std::filesystem::recursive_directory_iterator it(kUserDir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) ++count;
+  return count;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const WebArgs args = parseArgs(argc, argv);
   qx::setContentDir(kContentDir);
   qx::setUserDir(kUserDir);
-  if (!qx::mountWebStorage(kUserDir))
+  if (qx::mountWebStorage(kUserDir))
+    std::printf("quillex: the player's folder holds %d files\n", countPlayerFiles());
+  else
     std::fprintf(stderr, "quillex: the player's files last only until the page is closed\n");
   qx::persistWebStorageAfterWrites();
 
