@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/game_state.hpp"
+#include "core/trig_values.hpp"
 
 namespace qx {
 
 namespace {
 
-constexpr double kTableStep = kGamePi / 512;
 // 512 / pi, in the game's pi; atan results are scaled by it and truncated.
 constexpr double kRadiansToSteps = 512 / kGamePi;
 constexpr double kDrawRadiansPerStep = 0.006135;
@@ -43,13 +43,14 @@ double SineTable[1024];
 double CosineTable[1024];
 
 void buildTrigTables() {
-  double a = 0.0;
+  // The sine and cosine of the angle reached after i steps of pi/512, from
+  // a table rather than the C library, whose last bit differs between
+  // libraries.
   for (int i = 0; i < 1024; ++i) {
-    SineTable[i] = std::sin(a);
-    CosineTable[i] = std::cos(a);
+    SineTable[i] = kStepSineCosine[i].sine;
+    CosineTable[i] = kStepSineCosine[i].cosine;
     if (i == 0 || i == 512) SineTable[i] = 0.0;
     if (i == 256 || i == 768) CosineTable[i] = 0.0;
-    a = a + kTableStep;
   }
 }
 

@@ -54,6 +54,7 @@ void dataReset() {
   clearRecordsForDataReset();
   relockStages();
   deletePlayerFiles();
+  noteUserFilesChanged();
   gGame.graphicsRestart = 1;
   gGame.openConfigOnTitle = 1;
 }

@@ -72,6 +72,7 @@ std::string userPath(const std::string& relative) { return join(userDir(), relat
 namespace {
 
 int gInjectedFailures = 0;
+void (*gUserFilesChanged)() = nullptr;
 int gInjectedError = 0;
 
 bool belowUserDir(const std::string& dir) {
@@ -164,11 +165,24 @@ bool writeWhole(const std::string& path, const std::string& bytes, bool replace,
   StagedFile f;
   if (!stageFile(path, bytes, &f, why)) return false;
   if (replace) return commitStagedFile(&f, why);
-  // A hard link fails when the name is taken, so nothing is replaced.
   int err = 0;
+#ifdef __EMSCRIPTEN__
+  // The browser's file system has no hard links; nothing but this one
+  // thread writes there, so a free name stays free until the rename.
+  struct stat st;
+  if (fstatat(f.dir, f.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+    err = EEXIST;
+  else if (renameat(f.dir, f.tmp.c_str(), f.dir, f.leaf.c_str()) != 0)
+    err = errno;
+  else
+    f.tmp.clear();
+#else
+  // A hard link fails when the name is taken, so nothing is replaced.
   if (linkat(f.dir, f.tmp.c_str(), f.dir, f.leaf.c_str(), 0) != 0) err = errno;
+#endif
   if (err == 0) fsync(f.dir);
   dropStagedFile(&f);
+  if (err == 0) noteUserFilesChanged();
   return err == 0 || failWith(err, why);
 }
 
@@ -231,6 +245,7 @@ bool commitStagedFile(StagedFile* f, std::string* why) {
     f->tmp.clear();
   }
   dropStagedFile(f);
+  if (err == 0) noteUserFilesChanged();
   return err == 0 || failWith(err, why);
 }
 
@@ -267,6 +282,12 @@ void removeStaleTempFiles() {
     close(dir);
   }
 }
+
+void noteUserFilesChanged() {
+  if (gUserFilesChanged) gUserFilesChanged();
+}
+
+void setUserFilesChangedHook(void (*hook)()) { gUserFilesChanged = hook; }
 
 void reportFileProblem(const char* action, const std::string& path, const std::string& why) {
   std::fprintf(stderr, "quillex: %s %s: %s\n", action, path.c_str(), why.c_str());

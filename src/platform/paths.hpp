@@ -39,6 +39,11 @@ struct StagedFile {
 bool stageFile(const std::string& path, const std::string& bytes, StagedFile* out, std::string* why = nullptr);
 bool commitStagedFile(StagedFile* f, std::string* why = nullptr);
 void dropStagedFile(StagedFile* f);
+// Said after every change below the player's folder (a file written or
+// removed), for a backend that keeps the folder somewhere else as well: the
+// browser build copies it into the browser's persistent storage.
+void noteUserFilesChanged();
+void setUserFilesChangedHook(void (*hook)());
 // Temporary files a killed program left in the player's folders.
 void removeStaleTempFiles();
 // What reading a file from outside found. Each reader of the player's files

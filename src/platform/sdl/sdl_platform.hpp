@@ -14,7 +14,7 @@
 
 namespace qx {
 
-class SdlPlatform final : public PlatformLayer {
+class SdlPlatform : public PlatformLayer {
  public:
   SdlPlatform() = default;
   ~SdlPlatform() override { end(); }
