@@ -16,7 +16,7 @@ namespace {
 
 using namespace qx::stage06;
 
-constexpr int32_t kStationCode = 38;  // layer 1, kind 30
+constexpr int32_t kStationCode = 94;  // layer 2, kind 30
 constexpr int32_t kBossCode = 88;     // layer 2, kind 24
 
 class SkyFortressTest : public StageFixture {

@@ -47,9 +47,9 @@ constexpr SkyPhaseRow kPhases[] = {
     // hp/3 line  sway spd  scroll turret pod  hatch beam core climb armour
     {3, 0, 0, 0.0, 0.0, 0, 0, 0, 0, 0, 0, true},               // 0 riding
     {3, 0, 0, 0.0, 0.0, 0, 0, 0, 0, 0, 0, true},               // 1 rising
-    {3, 180, 90, 0.5, -0.5, 70, 130, 300, 0, 0, 0, false},     // 2 deck guns
-    {2, 170, 110, 0.6, -1.0, 110, 170, 0, 260, 0, 720, false}, // 3 cloud banks and beams
-    {1, 140, 150, 0.9, -2.0, 90, 150, 420, 0, 130, 0, true},   // 4 core open
+    {3, 180, 90, 0.5, -0.5, 110, 170, 300, 0, 0, 0, false},    // 2 deck guns
+    {2, 170, 110, 0.6, -1.0, 140, 200, 0, 260, 0, 720, false}, // 3 cloud banks and beams
+    {1, 140, 150, 0.9, -2.0, 120, 190, 420, 0, 130, 0, true},  // 4 core open
 };
 constexpr int32_t kLastPhase = kSkyCoreOpen;
 

@@ -81,7 +81,7 @@ constexpr int32_t kPodLevel = 60;
 constexpr int16_t kPodStagger = 23;
 constexpr int32_t kPodFanBullet = 12, kPodRingBullet = 4;
 constexpr double kPodFanSpeed = 2.2, kPodRingSpeed = 2.0;
-constexpr int kPodFan = 5;
+constexpr int kPodFan = 3;
 constexpr int32_t kPodFanSpread = 34;
 constexpr int kRingCount = 16, kRingGap = 2;
 constexpr int16_t kPodBeamBurst = 64, kPodBeamRealAt = 28;

@@ -14,7 +14,7 @@ constexpr KindName kKindNames[] = {
     {"spawner", 91, false},         // 27: param 0 a heavy bomber when no crawler is about
     {"gunship", 188, false},        // 28: param = how far down the field it banks in
     {"dart", 189, false},           // 29: fast fighter, one hit
-    {"lift-station", 38, true},     // 30: the shaft the boss comes up from
+    {"lift-station", 94, true},     // 30: the shaft the boss comes up from
     {"carrier", 96, true},          // 32: tracked carrier on the road codes; param x 16 frames it waits
     {"cloud", 146, false},          // 34: low cloud drifting over the ground units
 };
