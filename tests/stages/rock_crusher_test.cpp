@@ -79,8 +79,9 @@ TEST_F(RockCrusherTest, FreesAndRebuildsItsPartsBetweenPhases) {
     // names a slot the new build took.
     std::set<int16_t> slots;
     for (int i = 0; i < e.upperPartCount; ++i)
-      if (e.upperParts[i] >= 0 && partAt(e.upperParts[i]).state != 0)
+      if (e.upperParts[i] >= 0 && partAt(e.upperParts[i]).state != 0) {
         EXPECT_TRUE(slots.insert(e.upperParts[i]).second) << "slot " << e.upperParts[i] << " listed twice";
+      }
     previous = now;
     updateEnemy(e);
     const EnemyPartRecord& first = *upperPiece(e, 1);
@@ -99,9 +100,14 @@ TEST_F(RockCrusherTest, FreesAndRebuildsItsPartsBetweenPhases) {
 
 TEST_F(RockCrusherTest, TheHullIsArmourAndTheHeartEndsIt) {
   EnemyRecord& e = fighting();
-  e.hp = 1;
+  // Half of a hit on the hull passes to the first standing part of the
+  // build.
+  EnemyPartRecord& first = upper(e, 0);
+  const int32_t before = first.hp;
+  e.hp = e.maxHp - 300;
   updateEnemy(e);
-  EXPECT_EQ(e.hp, e.maxHp) << "shots at the hull do nothing lasting";
+  EXPECT_EQ(e.hp, e.maxHp) << "the hull is whole again";
+  EXPECT_EQ(first.hp, before - 150);
   for (int i = 0; i < 2; ++i) {
     shootAwayTheBuild(e);
     updateEnemy(e);

@@ -16,7 +16,8 @@
 // Between builds it sheds what is left of the old one (the plough plates
 // drop and stay on the ground), halts and grows the new build out of its
 // deck (kCrusherRebuildFrames) before the new machine fights. The hull is
-// armour throughout: shots flash on it but only the parts can be hurt.
+// armour throughout: half of what it takes passes to the first standing
+// part of the build, so the machine is worn down from the middle too.
 // Shooting out the heart ends it.
 //
 // Retreat: after kCrusherRetreatFrames in play it reverses off the right
@@ -52,6 +53,7 @@ constexpr double kRollStep = 0.04, kSwayStep = 0.03, kLeaveSpeed = 2.0, kEntrySp
 constexpr HitCircle kCircles[] = {{64, 0, 0}, {44, 80, 0}, {44, -80, 0}};
 constexpr int kCircleCount = sizeof kCircles / sizeof kCircles[0];
 constexpr int32_t kEngineEvery = 200;
+constexpr int32_t kHullPassesOn = 2;  // the part takes 1/2 of a hit on the hull
 
 constexpr int32_t kPlate = 24, kTurret = 25, kDrill = 26, kWeapon = 27, kTrack = 28;
 // Weapon cells (part kind 27): launcher, beam emitter, the heart.
@@ -205,6 +207,22 @@ bool retreat(EnemyRecord& e) {
   return leaveWhenOutside(e);
 }
 
+// The hull is armour: half of what it takes is passed on to the first
+// part of the build still standing (the shocks shake it loose), and the
+// hull is whole again. A player who keeps to the middle still wears the
+// build down, only slower than one who picks the parts off.
+void carryHullHits(EnemyRecord& e) {
+  const int32_t taken = (e.maxHp - e.hp) / kHullPassesOn;
+  e.hp = e.maxHp;
+  if (taken <= 0 || e.aux32[kCrusherRebuildSlot] > 0) return;
+  for (int16_t i = 0; i < kCrusherBuildParts; ++i) {
+    EnemyPartRecord* p = upperPiece(e, i);
+    if (!p || !holdsPhase(*p) || p->maxHp <= 0 || p->hitMode == kHitNone) continue;
+    damagePart(*p, taken);
+    return;
+  }
+}
+
 bool heartLost(const EnemyRecord& e) {
   if (e.aux32[kCrusherPhaseSlot] != kCrusherReactor) return false;
   const EnemyPartRecord* h = upperPiece(e, kCrusherHeart);
@@ -217,7 +235,7 @@ void fight(EnemyRecord& e) {
     e.state = kEnemyDestroyed;
     return;
   }
-  e.hp = e.maxHp;  // the hull is armour
+  carryHullHits(e);
   if (e.aux16a == kCrusherFighting) {
     advancePhase(e);
     drive(e);
