@@ -65,6 +65,9 @@ constexpr KindTraits kStage1Kind16{kStraight, 100, 18, 8, true, kNoTail};
 // Stage 5's own bullet: a heavy rail round trailing a long tail.
 constexpr KindTraits kStage5Kind16{kStraight, 0, 18, 12, true, {24, 320, 16}};
 constexpr int16_t kStage5Margin = 80, kStage5DrawSize = 64;
+// Stage 6's own bullet: the fast fighters' needle, a small straight round.
+constexpr KindTraits kStage6Kind16{kStraight, 100, 20, 3, false, kNoTail};
+constexpr int16_t kStage6Margin = 128, kStage6DrawSize = 16;
 
 constexpr int16_t kFlightFirst = 4, kFlightEnd = 8;
 constexpr int16_t kVanishFirst = 8, kVanishLast = 11;
@@ -522,6 +525,15 @@ void runStage5Round(BulletRecord& b) {
   }
 }
 
+void runStage6Needle(BulletRecord& b) {
+  const bool first = b.state == kBulletSpawned;
+  runShared(b, kStage6Kind16);
+  if (first) {
+    b.margin = kStage6Margin;
+    b.drawSize = kStage6DrawSize;
+  }
+}
+
 void runStageKind(BulletRecord& b) {
   if (b.kind != kFirstStageBullet) return;  // no stage uses kinds 17 to 24 yet
   if (gGame.stage == 1)
@@ -532,6 +544,8 @@ void runStageKind(BulletRecord& b) {
     runOrb(b);
   else if (gGame.stage == 5)
     runStage5Round(b);
+  else if (gGame.stage == 6)
+    runStage6Needle(b);
   // On any other stage the kind does nothing.
 }
 

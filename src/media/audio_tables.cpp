@@ -38,7 +38,7 @@ const MusicSetSpec kMusicSetTable[kMusicSets] = {
     stageSet("data/music/stage03.ogg"),
     stageSet("data/music/stage01.ogg"),
     stageSet("data/music/stage05.ogg"),
-    stageSet("data/music/stage03.ogg"),
+    stageSet("data/music/stage06.ogg"),
     stageSet("data/music/stage07.ogg"),
     stageSet("data/music/stage08.ogg"),
     stageSet("data/music/stage09.ogg"),

@@ -8,6 +8,8 @@
 #include "stages/stage03/stage03.hpp"
 #include "stages/stage04/stage04.hpp"
 #include "stages/stage05/stage05.hpp"
+#include "stages/stage06/stage06.hpp"
+#include "stages/stage08/stage08.hpp"
 
 namespace qx {
 
@@ -23,18 +25,12 @@ constexpr StageCast kNoCast = {};
 
 // The own sounds of the stages whose folders are still to come; each list
 // moves into its stage's folder with its cast.
-const char* const kStage8Sounds[] = {"data/se/boss/engine_start.wav", "data/se/boss/engine.wav"};
-const char* const kStage6Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet00.wav",
-                                     "data/se/boss/trans2.wav", "data/se/stage06/hatch.wav",
-                                     "data/se/stage06/elevator.wav"};
 const char* const kStage7Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav",
                                      "data/se/boss/gattai.wav", "data/se/stage07/jet.wav",
                                      "data/se/stage07/beam1.wav"};
 const char* const kStage9Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav"};
 const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/boss/_jet01.wav",
                                       "data/se/boss/gattai.wav"};
-constexpr SoundList kSounds8 = soundListOf(kStage8Sounds);
-constexpr SoundList kSounds6 = soundListOf(kStage6Sounds);
 constexpr SoundList kSounds7 = soundListOf(kStage7Sounds);
 constexpr SoundList kSounds9 = soundListOf(kStage9Sounds);
 constexpr SoundList kSounds10 = soundListOf(kStage10Sounds);
@@ -47,9 +43,11 @@ const StageRow kRows[kStageCount] = {
     {3, &stage03::kCast, &stage03::kPictures, &stage03::kSounds, false, true},
     {4, &stage04::kCast, &stage04::kPictures, &stage04::kSounds, false, true},
     {5, &stage05::kCast, &stage05::kPictures, &stage05::kSounds, false, true},
-    {6, &kMarkersOnly, &kNoPictures, &kSounds6, false, false},
+    {6, &stage06::kCast, &stage06::kPictures, &stage06::kSounds, false, true},
     {7, &kMarkersOnly, &kNoPictures, &kSounds7, false, false},
-    {8, &kMarkersOnly, &kNoPictures, &kSounds8, false, false},
+    // Stage 8's cast is built, but it plays on stage 7's chips and far
+    // sheets: it opens once stage 7's content is in the pack.
+    {8, &stage08::kCast, &stage08::kPictures, &stage08::kSounds, false, false},
     {9, &kMarkersOnly, &kNoPictures, &kSounds9, false, false},
     {10, &kNoCast, &kNoPictures, &kSounds10, false, false},
     {11, &kNoCast, &kNoPictures, &kNoSounds, false, false},

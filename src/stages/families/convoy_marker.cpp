@@ -28,6 +28,12 @@ enum class UnitCell : uint8_t {
 
 constexpr int32_t kTankCode = 65;  // layer 2, the generic tank
 constexpr double kNever = -1e9;    // no "freed when x below" rule
+// unitDy of the vehicle relays: 48 below the marker when it faces 768,
+// else 48 above.
+constexpr double kBySide = 1e9;
+constexpr double kSideOffset = 48;
+constexpr int32_t kSideFacing = 768;
+constexpr int32_t kTrackedVehicleCode = 96;  // layer 2, kind 32
 
 struct ConvoyRow {
   int16_t stage, cell;
@@ -57,6 +63,7 @@ constexpr ConvoyRow kConvoyRows[] = {
     {6, 1, ConvoyAction::Relay, kTankCode, UnitCell::TwiceMarkerLess1, 0, 0, 0, 0, 0, kNever, 32, 16},
     {6, 2, ConvoyAction::Relay, kTankCode, UnitCell::TwiceMarkerLess1, 0, 0, 0, 0, 0, kNever, 32, 16},
     {6, 3, ConvoyAction::Relay, kTankCode, UnitCell::TwiceMarkerLess1, 0, 0, 0, 0, 0, kNever, 32, 16},
+    {6, 4, ConvoyAction::Relay, kTrackedVehicleCode, UnitCell::Fixed, 7, 0, kBySide, 0, 0, kNever, 32, 16},
     {7, 0, ConvoyAction::Relay, 141, UnitCell::ByHalf, 0, 80, 0, 0, 0, -80, 0, 0},
     {7, 1, ConvoyAction::Relay, 142, UnitCell::ByHalf, 0, 128, 0, 0, 0, -80, 0, 0},
     {7, 2, ConvoyAction::Timed, kTankCode, UnitCell::Fixed, 0, 16, 0, 120, 0, -80, 0, 0},
@@ -64,6 +71,7 @@ constexpr ConvoyRow kConvoyRows[] = {
     {8, 1, ConvoyAction::Relay, kTankCode, UnitCell::TwiceMarkerLess1, 0, 0, 0, 0, 0, kNever, 32, 16},
     {8, 2, ConvoyAction::Relay, kTankCode, UnitCell::TwiceMarkerLess1, 0, 0, 0, 0, 0, kNever, 32, 16},
     {8, 3, ConvoyAction::Relay, kTankCode, UnitCell::TwiceMarkerLess1, 0, 0, 0, 0, 0, kNever, 32, 16},
+    {8, 4, ConvoyAction::Relay, kTrackedVehicleCode, UnitCell::Fixed, 7, 0, kBySide, 0, 0, kNever, 32, 16},
     {9, 0, ConvoyAction::Timed, kTankCode, UnitCell::Fixed, 0, 16, 0, 120, 8, -80, 0, 0},
 };
 
@@ -94,8 +102,13 @@ int16_t unitCell(const ConvoyRow& r, const EnemyRecord& e) {
   return r.unitCell;
 }
 
+double unitDy(const ConvoyRow& r, const EnemyRecord& e) {
+  if (r.unitDy != kBySide) return r.unitDy;
+  return e.angle == kSideFacing ? kSideOffset : -kSideOffset;
+}
+
 EnemyRecord* sendUnit(const ConvoyRow& r, EnemyRecord& e, EnemyRecord* parent) {
-  return spawnEnemy(r.code, unitCell(r, e), e.x + r.unitDx, e.y + r.unitDy, e.angle, 0, 0, 0, 0, 0,
+  return spawnEnemy(r.code, unitCell(r, e), e.x + r.unitDx, e.y + unitDy(r, e), e.angle, 0, 0, 0, 0, 0,
                     parent);
 }
 

@@ -26,6 +26,9 @@ bool brakeToStop(EnemyRecord& e) {
   return e.speed == 0.0;
 }
 
+constexpr int32_t kReentryMarkerCode = 91;  // layer 2, kind 27
+constexpr int16_t kMarkerDrawMargin = 32;
+
 }  // namespace
 
 void startSwaying(EnemyRecord& e, const SwayingAircraft& k) {
@@ -65,6 +68,24 @@ bool stepSwaying(EnemyRecord& e, const SwayingAircraft& k) {
   }
   if (k.freedWhenOutside && e.aux16a >= kSwayLeaving) return leaveWhenOutside(e);
   return false;
+}
+
+void placeReentryMarker(const EnemyRecord& e, const int16_t (&cells)[2]) {
+  int32_t code = kReentryMarkerCode;
+  EnemyRecord* m = allocEnemy(code, 0);
+  if (!m) return;
+  m->kind = code;
+  m->x = e.x;
+  m->y = e.y;
+  m->cell = cells[side(e)];
+  m->angle = 0;
+  m->heading = 0;
+  m->drawMargin = kMarkerDrawMargin;
+  m->delayClass = 0;
+  m->fromMap = 0;
+  m->parent = nullptr;
+  m->spawnParam1 = 0;
+  m->spawnParam2 = 0;
 }
 
 }  // namespace qx

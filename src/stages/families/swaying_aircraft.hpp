@@ -32,5 +32,9 @@ void startSwaying(EnemyRecord& e, const SwayingAircraft& k);
 // One frame of flight: arriving, swaying, leaving. True when the aircraft
 // left the field and was freed.
 bool stepSwaying(EnemyRecord& e, const SwayingAircraft& k);
+// A shot-down aircraft's re-entry marker: a conditional spawner (code 91)
+// at its place whose cell (cells[side]) waits out a delay and then sends
+// another in on the same side.
+void placeReentryMarker(const EnemyRecord& e, const int16_t (&cells)[2]);
 
 }  // namespace qx

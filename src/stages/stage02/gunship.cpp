@@ -76,23 +76,6 @@ void start(EnemyRecord& e) {
   e.x = kStartX[e.aux32[2] == 0 ? 0 : 1];
 }
 
-void placeReentryMarker(const EnemyRecord& e) {
-  int32_t code = kReentryMarkerCode;
-  EnemyRecord* m = allocEnemy(code, 0);
-  if (!m) return;
-  m->kind = code;
-  m->x = e.x;
-  m->y = e.y;
-  m->cell = kReentryCell[e.aux32[2] == 0 ? 0 : 1];
-  m->angle = 0;
-  m->heading = 0;
-  m->drawMargin = 32;
-  m->delayClass = 0;
-  m->fromMap = 0;
-  m->parent = nullptr;
-  m->spawnParam1 = 0;
-  m->spawnParam2 = 0;
-}
 
 void fire(EnemyRecord& e) {
   if (!fireTimer(e, kFirePeriod, kFirePhase, kFireLevel, e.rankAtSpawn)) return;
@@ -113,7 +96,7 @@ void updateSwayingGunship(EnemyRecord& e) {
       break;
     case kEnemyDestroyed:
       spawnExplosionMedium(e.x, e.y, kEffectLayerTop, true, true);
-      placeReentryMarker(e);
+      placeReentryMarker(e, kReentryCell);
       e.state = kEnemyFree;
       break;
     default: break;

@@ -7,6 +7,7 @@
 #include "stages/families/conditional_spawner.hpp"
 #include "stages/families/convoy_marker.hpp"
 #include "stages/families/ground_battery.hpp"
+#include "stages/families/missile_gunship.hpp"
 #include "stages/stage03/boss.hpp"
 
 namespace qx::stage03 {
@@ -17,7 +18,7 @@ const StageCast kCast = {
         updateGroundBattery,            // 25: ground battery (families)
         updateConvoyMarker,             // 26: convoy marker (families)
         updateConditionalSpawner,       // 27: conditional spawner (families)
-        updateGunship,                  // 28: gunship (gunship.cpp)
+        updateMissileGunship,           // 28: gunship (families)
         updateFortress,                 // 29: fortress (fortress.cpp)
         updateCover,                    // 30: cover (scenery.cpp)
         updateUnder,                    // 31: under-structure (scenery.cpp)
@@ -32,7 +33,7 @@ const StageCast kCast = {
         updateCrawlerTurretPart,        // 27: crawler turret, barrels, glow
         updateCrawlerTrack,             // 28: crawler tracks
         updateBatteryGun,               // 29: battery guns (families)
-        updateGunshipTube,              // 30: gunship missile tubes (gunship.cpp)
+        updateMissileGunshipTube,       // 30: gunship missile tubes (families)
         updateFortressPiece,            // 31: fortress core and turrets (fortress.cpp)
         nullptr,                        // 32: rides along
         nullptr,                        // 33: rides along

@@ -14,9 +14,6 @@ extern const StageCast kCast;
 extern const ImageLoadList kPictures;
 extern const SoundList kSounds;
 
-// gunship.cpp
-void updateGunship(EnemyRecord& e);           // kind 28
-void updateGunshipTube(EnemyPartRecord& p);   // part kind 30
 // fortress.cpp
 void updateFortress(EnemyRecord& e);          // kind 29
 void updateFortressPiece(EnemyPartRecord& p); // part kind 31

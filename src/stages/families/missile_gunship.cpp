@@ -1,8 +1,8 @@
-// The stage-3 gunship (kind 28) and its missile tubes (part kind 30). It
-// comes down the field along heading 512, and once it has come as far as
-// its spawn cell says it banks in toward the ship's line (heading 576 from
-// below it, 448 from above) and slows to a crawl while its four wing pods
-// empty.
+// The missile gunship (kind 28 of stages 3 and 6) and its missile tubes
+// (part kind 30 of the same stages). It comes down the field along heading
+// 512, and once it has come as far as its spawn cell says it banks in
+// toward the ship's line (heading 576 from below it, 448 from above) and
+// slows to a crawl while its four wing pods empty.
 //
 // The sixteen tubes sit in four banks of four, one bank at each of the
 // pods' places (-16, -73), (-16, -21), (-16, 21), (-16, 73). A bank's four
@@ -17,10 +17,10 @@
 #include "enemies/enemy_parts.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "enemies/kinds_common.hpp"
-#include "stages/stage03/stage03.hpp"
+#include "stages/families/missile_gunship.hpp"
 #include "world/effects.hpp"
 
-namespace qx::stage03 {
+namespace qx {
 
 namespace {
 
@@ -113,7 +113,7 @@ void callVolley(EnemyRecord& e) {
 
 }  // namespace
 
-void updateGunship(EnemyRecord& e) {
+void updateMissileGunship(EnemyRecord& e) {
   switch (e.state) {
     case kEnemyNew: start(e); break;
     case kEnemyActive:
@@ -129,7 +129,7 @@ void updateGunship(EnemyRecord& e) {
 }
 
 // A tube's own count runs once its bank is called: open, launch, empty.
-void updateGunshipTube(EnemyPartRecord& p) {
+void updateMissileGunshipTube(EnemyPartRecord& p) {
   if (!partIsActive(p, kTubeMargin, noPartSetUp, freePart)) return;
   followParent(p);
   if (p.parent) p.angle = p.parent->angle;
@@ -149,4 +149,4 @@ void updateGunshipTube(EnemyPartRecord& p) {
   p.burst = 0;
 }
 
-}  // namespace qx::stage03
+}  // namespace qx
