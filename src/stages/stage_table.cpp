@@ -1,6 +1,7 @@
 #include "stages/stage_table.hpp"
 
 #include "core/game_state.hpp"
+#include "enemies/spawn.hpp"
 #include "stages/families/conditional_spawner.hpp"
 #include "stages/families/convoy_marker.hpp"
 #include "stages/stage01/stage01.hpp"
@@ -8,6 +9,7 @@
 #include "stages/stage03/stage03.hpp"
 #include "stages/stage04/stage04.hpp"
 #include "stages/stage05/stage05.hpp"
+#include "stages/stage07/stage07.hpp"
 
 namespace qx {
 
@@ -27,15 +29,11 @@ const char* const kStage8Sounds[] = {"data/se/boss/engine_start.wav", "data/se/b
 const char* const kStage6Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet00.wav",
                                      "data/se/boss/trans2.wav", "data/se/stage06/hatch.wav",
                                      "data/se/stage06/elevator.wav"};
-const char* const kStage7Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav",
-                                     "data/se/boss/gattai.wav", "data/se/stage07/jet.wav",
-                                     "data/se/stage07/beam1.wav"};
 const char* const kStage9Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav"};
 const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/boss/_jet01.wav",
                                       "data/se/boss/gattai.wav"};
 constexpr SoundList kSounds8 = soundListOf(kStage8Sounds);
 constexpr SoundList kSounds6 = soundListOf(kStage6Sounds);
-constexpr SoundList kSounds7 = soundListOf(kStage7Sounds);
 constexpr SoundList kSounds9 = soundListOf(kStage9Sounds);
 constexpr SoundList kSounds10 = soundListOf(kStage10Sounds);
 constexpr SoundList kNoSounds = {nullptr, 0};
@@ -48,7 +46,7 @@ const StageRow kRows[kStageCount] = {
     {4, &stage04::kCast, &stage04::kPictures, &stage04::kSounds, false, true},
     {5, &stage05::kCast, &stage05::kPictures, &stage05::kSounds, false, true},
     {6, &kMarkersOnly, &kNoPictures, &kSounds6, false, false},
-    {7, &kMarkersOnly, &kNoPictures, &kSounds7, false, false},
+    {7, &stage07::kCast, &stage07::kPictures, &stage07::kSounds, false, true, stage07::setUpFirstFrame},
     {8, &kMarkersOnly, &kNoPictures, &kSounds8, false, false},
     {9, &kMarkersOnly, &kNoPictures, &kSounds9, false, false},
     {10, &kNoCast, &kNoPictures, &kSounds10, false, false},
@@ -63,6 +61,9 @@ const StageRow& stageRow(int stage) {
   return kRows[stage - 1];
 }
 
-void useStageCast(int stage) { gStageCast = stageRow(stage).cast; }
+void useStageCast(int stage) {
+  gStageCast = stageRow(stage).cast;
+  gStageScriptSetup = stageRow(stage).firstFrame;
+}
 
 }  // namespace qx

@@ -37,6 +37,7 @@ constexpr const char* kStageSounds[] = {
     "stage02/boss_step.wav",   "boss/engine_start.wav", "boss/engine.wav",
     "boss/_jet00_start.wav",   "boss/_jet00.wav",  "boss/_water00_in.wav", "boss/_water00.wav",
     "boss/_train01.wav",       "boss/_train00.wav",
+    "boss/_jet01.wav",         "boss/gattai.wav",  "stage07/jet.wav", "stage07/beam1.wav",
 };
 
 const char* kLaser = "data/se/jiki/shot_purple.wav";

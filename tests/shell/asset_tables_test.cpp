@@ -223,7 +223,7 @@ TEST_F(AssetTablesTest, StageSetFlagAndReplacement) {
   EXPECT_TRUE(allZero());
 
   // Stages without a list are harmless: nothing is loaded, the flag is set.
-  for (int stage : {4, 7, 10, 11, 0, 99}) {
+  for (int stage : {4, 10, 11, 0, 99}) {
     const size_t before = kit_.loadedImages.size();
     loadStageGraphics(stage, *stageRow(stage).pictures);
     EXPECT_TRUE(stageGraphicsLoaded());
