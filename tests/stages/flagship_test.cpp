@@ -40,10 +40,11 @@ class FlagshipTest : public StageFixture {
     if (phase == kFlagshipBreak) e.hp = e.maxHp / 4;
     return e;
   }
-  static int liveBeams(int16_t width) {
+  // Beams in flight: warning lines (mode 0) or the beams themselves.
+  static int liveBeams(bool warning) {
     int n = 0;
     for (const BulletRecord& b : gBullets)
-      if (b.state != kBulletFree && b.kind == 9 && b.beamWidth == width) ++n;
+      if (b.state == kBulletActive && b.kind == 9 && (b.a == 0) == warning) ++n;
     return n;
   }
 };
@@ -119,7 +120,7 @@ TEST_F(FlagshipTest, EachPhaseFiresOnlyWhatItAnnounced) {
       const bool coreLit = upper(e, kCore).cell != 13;
       updateEnemy(e);
       updateBullets();
-      if (liveBeams(0) > 0) ++warnedFrames;
+      if (liveBeams(true) > 0) ++warnedFrames;
       if (liveBullets(13) > fansBefore && c.phase != kFlagshipBreak) {
         sawFan = true;
         EXPECT_TRUE(wingLit) << "a wing cannon was lit before its fan";
@@ -129,7 +130,7 @@ TEST_F(FlagshipTest, EachPhaseFiresOnlyWhatItAnnounced) {
         sawCore = true;
         EXPECT_TRUE(coreLit) << "the core glowed before it fired";
       }
-      if (liveBeams(22) > 0 && !sawBeam) {
+      if (liveBeams(false) > 0 && !sawBeam) {
         sawBeam = true;
         EXPECT_GE(warnedFrames, 50) << "the warning lines stood first";
         EXPECT_EQ(upper(e, kPlateFirst).cell, 9) << "the plates are open";

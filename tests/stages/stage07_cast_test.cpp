@@ -42,10 +42,18 @@ class Stage7Test : public StageFixture {
       if (gEnemies.records[i].state != kEnemyFree) ++n;
     return n;
   }
-  static int liveBeams(int16_t width) {
+  // Beams in flight: warning lines (mode 0) or the beams themselves.
+  static int liveBeams(bool warning) {
     int n = 0;
     for (const BulletRecord& b : gBullets)
-      if (b.state != kBulletFree && b.kind == 9 && b.beamWidth == width) ++n;
+      if (b.state == kBulletActive && b.kind == 9 && (b.a == 0) == warning) ++n;
+    return n;
+  }
+  // Records made this frame by a record walked after their layer.
+  static int fresh(int layer, int32_t kind) {
+    int n = 0;
+    for (int i = kEnemyLayerStart[layer]; i < kEnemyLayerStart[layer + 1]; ++i)
+      if (gEnemies.records[i].state == kEnemyNew && gEnemies.records[i].kind == kind) ++n;
     return n;
   }
 };
@@ -223,17 +231,19 @@ TEST_F(Stage7Test, ShipsOfTheLineFireVolleysAtFrames0_15_30WhileRightOf304) {
   EXPECT_EQ(upper(ship, 0).cell, kJetLast);
   int volleys[60] = {};
   for (int f = 0; f < 120; ++f) {
-    const int before = count(0, 24);
     const int32_t age = ship.age;
     play(1);
-    if (count(0, 24) > before) ++volleys[age % 60];
+    volleys[age % 60] += fresh(0, 24);
   }
   for (int t = 0; t < 60; ++t) EXPECT_EQ(volleys[t], t == 0 || t == 15 || t == 30 ? 2 : 0) << "frame " << t;
   // Left of 304 it is silent.
   ship.auxF[0] = 300.0 * ship.depth;
-  const int before = count(0, 24);
-  play(1);
-  EXPECT_EQ(count(0, 24), before);
+  int later = 0;
+  for (int f = 0; f < 60; ++f) {
+    play(1);
+    later += fresh(0, 24);
+  }
+  EXPECT_EQ(later, 0);
 }
 
 TEST_F(Stage7Test, ADistantShotFlies28AFrameInTheWorld) {
@@ -342,8 +352,8 @@ TEST_F(Stage7Test, ABroadsideBeamDrawsItsWarningLineFirst) {
   for (int f = 0; f < 600 && beamAt < 0; ++f) {
     play(1);
     updateBullets();
-    if (warnAt < 0 && liveBeams(0) > 0) warnAt = f;
-    if (liveBeams(18) > 0) beamAt = f;
+    if (warnAt < 0 && liveBeams(true) > 0) warnAt = f;
+    if (liveBeams(false) > 0) beamAt = f;
   }
   ASSERT_GE(warnAt, 0);
   ASSERT_GE(beamAt, 0);
