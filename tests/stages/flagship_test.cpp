@@ -90,9 +90,39 @@ TEST_F(FlagshipTest, PhaseChangesByWear) {
   for (const Case& c : cases) {
     SetUp();
     EnemyRecord& e = placeInPhase(c.phase);
+    e.aux32[kFlagshipPhaseFrameSlot] = flagshipPhaseRow(c.phase).holdFrames;
     e.hp = c.hpNinths == 9 ? e.maxHp : e.maxHp / 9 * c.hpNinths;
     updateEnemy(e);
     EXPECT_EQ(e.aux32[kFlagshipPhaseSlot], c.next) << c.name;
+  }
+}
+
+// Until a phase has run its hold time the armour holds: the hit points go
+// no lower than the next threshold (a ninth in the last phase).
+TEST_F(FlagshipTest, ArmourHoldsUntilThePhaseHasRunItsCourse) {
+  struct Case {
+    int32_t phase;
+    bool held;  // still inside its hold time
+    int32_t floorNinths;
+  };
+  for (const Case c : {Case{kFlagshipCannons, true, 6}, Case{kFlagshipCannons, false, 0}, Case{kFlagshipBeams, true, 3},
+                       Case{kFlagshipBreak, true, 1}, Case{kFlagshipBreak, false, 0}}) {
+    SetUp();
+    SCOPED_TRACE(c.phase);
+    EnemyRecord& e = placeInPhase(c.phase);
+    const int32_t hold = flagshipPhaseRow(c.phase).holdFrames;
+    EXPECT_GT(hold, 900);
+    e.aux32[kFlagshipPhaseFrameSlot] = c.held ? hold - 2 : hold;
+    e.hp = e.maxHp / 20;
+    updateEnemy(e);
+    if (c.held) {
+      EXPECT_EQ(e.aux32[kFlagshipPhaseSlot], c.phase);
+      const int64_t floor = static_cast<int64_t>(e.maxHp) * c.floorNinths / 9;
+      EXPECT_GE(e.hp, floor);
+      EXPECT_LE(e.hp, floor + 1);
+    } else {
+      EXPECT_EQ(e.hp, e.maxHp / 20);
+    }
   }
 }
 

@@ -48,6 +48,7 @@ struct FlagshipPhaseRow {
   int16_t beamRest;         // frames between beam volleys; 0: plates shut
   int16_t corePeriod;       // 0: the core is dark
   int16_t needlePeriod;     // 0: the point defence holds fire
+  int32_t holdFrames;       // until then its armour holds the next threshold
 };
 const FlagshipPhaseRow& flagshipPhaseRow(int32_t phase);
 

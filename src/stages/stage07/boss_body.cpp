@@ -23,6 +23,10 @@
 // blasts flare across the background, and at every new phase a squadron
 // of the line takes station at the top of the view and fires across.
 //
+// Every phase lasts at least its hold time (the table's last column): until
+// then the armour holds and the hit points go no lower than the next
+// phase's threshold, so even a perfect player sees each attack through.
+//
 // Retreat: after kFlagshipRetreatFrames in play it climbs back out of the
 // top of the view whatever its phase. Death: state 3 -> 5 with the burnt
 // hull, falling back into the battle.
@@ -44,12 +48,14 @@ namespace qx::stage07 {
 namespace {
 
 constexpr FlagshipPhaseRow kPhases[] = {
-    // hp/3 line  sway  spd  wing heavy beam core needle
-    {3, 190, 0, 0.0, 0, 0, 0, 0, 0},           // 0 arriving
-    {3, 190, 150, 0.7, 90, 120, 0, 0, 0},      // 1 cannons
-    {2, 200, 0, 0.0, 170, 0, 320, 210, 0},     // 2 beams
-    {1, 150, 190, 1.4, 0, 130, 0, 230, 150},   // 3 break
+    // hp/3 line  sway  spd  wing heavy beam core needle hold
+    {3, 190, 0, 0.0, 0, 0, 0, 0, 0, 0},              // 0 arriving
+    {3, 190, 150, 0.7, 90, 120, 0, 0, 0, 1300},      // 1 cannons
+    {2, 200, 0, 0.0, 170, 0, 320, 210, 0, 1600},     // 2 beams
+    {1, 150, 190, 1.4, 0, 130, 0, 230, 150, 1000},   // 3 break
 };
+// In the last phase the armour holds a ninth of the hit points.
+constexpr int32_t kLastHoldNinths = 1;
 constexpr int32_t kLastPhase = kFlagshipBreak;
 
 constexpr int32_t kSize = 39000;
@@ -143,6 +149,17 @@ void enterPhase(EnemyRecord& e, int32_t phase) {
   requestSound(kSoundJetStart);
 }
 
+// Each phase runs its course: until its hold time is over, damage cannot
+// take the flagship past the next phase's threshold (or, in the last
+// phase, below its last ninth).
+void holdArmour(EnemyRecord& e) {
+  const int32_t phase = e.aux32[kFlagshipPhaseSlot];
+  if (phase == kFlagshipArriving || e.aux32[kFlagshipPhaseFrameSlot] >= kPhases[phase].holdFrames) return;
+  const int64_t max = e.maxHp;
+  const int64_t floor = phase < kLastPhase ? max * kPhases[phase + 1].enterAtHpThirds / 3 + 1 : max * kLastHoldNinths / 9;
+  if (e.hp < floor) e.hp = static_cast<int32_t>(floor);
+}
+
 void advancePhase(EnemyRecord& e) {
   const int32_t phase = e.aux32[kFlagshipPhaseSlot];
   if (phase == kFlagshipArriving) {
@@ -211,6 +228,7 @@ void fight(EnemyRecord& e) {
   battleGoesOn(e);
   if (retreat(e)) return;
   if (e.aux16a == kFlagshipFighting) {
+    holdArmour(e);
     advancePhase(e);
     drive(e);
   }
