@@ -42,6 +42,8 @@ struct Scene {
 constexpr Scene kScenes[] = {
     {"plain", 1, 60, false},  // stage 1's opening: the map and little else
     {"busy", 99, 300, true},  // the proving ground's crowded stretch
+    {"cover", 7, 200, false},    // stage 7's opening: ten cloud sheets, the launch vehicle
+    {"orbit", 7, 1300, false},   // stage 7 after it: planet, cloud layers, fleets at depth
 };
 constexpr int kBombEvery = 150;
 constexpr int kBusyEffects = 100;
@@ -302,7 +304,7 @@ std::vector<std::string> splitList(const char* text) {
 
 int usage() {
   std::printf(
-      "usage: quillex-render-bench [--scene plain,busy] [--renderer opengl,opengles2,software]\n"
+      "usage: quillex-render-bench [--scene plain,busy,cover,orbit] [--renderer opengl,opengles2,software]\n"
       "                            [--screen vertical-1024,vertical-640,side-640,side-1024]\n"
       "                            [--frames N] [--warm-up N] [--runs N] [--screenshots DIR]\n"
       "                            [--paced] [--passes] [--pass-times]\n"

@@ -27,6 +27,10 @@ struct ShotDepth {
 };
 constexpr ShotDepth kShotDepths[] = {{10, 1.7, 100}, {11, 3.7, 88}, {12, 5.4, 66}};
 
+// Far fire is light on the dark, faint enough never to pass for a bullet
+// coming at the ship.
+constexpr int16_t kShotGlow = 120, kBlastGlow = 190;
+
 // The line's shots: slower, heavier bolts at the line's depth.
 constexpr double kLineShotDepth = 3.7, kLineShotSpeed = 14.0;
 
@@ -42,7 +46,7 @@ void startBlast(EnemyRecord& e, double depth) {
   e.cullMargin = kBlastCull;
   e.shadowOffset = -1;
   e.blendMode = 1;
-  e.blendAlpha = 255;
+  e.blendAlpha = kBlastGlow;
   e.aux32[0] = e.cell;  // first cell
   e.angle = static_cast<int16_t>(nextRandom() % 1024);
   // Spawned with a heading (aux16b), a blast drifts on along it.
@@ -67,7 +71,7 @@ void startShot(EnemyRecord& e, double depth, double scale, double speed) {
   e.cullMargin = kShotCull;
   e.shadowOffset = -1;
   e.blendMode = 1;
-  e.blendAlpha = 255;
+  e.blendAlpha = kShotGlow;
   e.scale = scale;
   e.heading = e.angle;
   e.speed = speed;

@@ -21,6 +21,9 @@ constexpr double kLineDepth = 3.7;
 constexpr int16_t kLineMargin = 64;
 constexpr double kLineDrift = 0.4;
 constexpr double kLineFiresRightOf = 304;
+// Far off and dimmed by distance, so nobody takes them for the near line.
+constexpr double kLineScale = 55;
+constexpr int32_t kLineBrightness = 150;
 constexpr int32_t kVolleyEvery = 60;
 constexpr int32_t kVolleyAt[] = {0, 15, 30};
 constexpr int16_t kShotOfTheLine = 2;  // kind 24 with cell 2
@@ -36,11 +39,12 @@ struct Formation {
   int16_t blastCell;
 };
 constexpr Formation kFormations[] = {
-    {1.7, 100, 10, kDistantBlastCode, 0},
-    {3.7, 88, 11, kDistantBlastCode, 8},
-    {5.4, 66, 12, kDistantFireCode, 0},
+    {1.7, 60, 10, kDistantBlastCode, 0},
+    {3.7, 48, 11, kDistantBlastCode, 8},
+    {5.4, 36, 12, kDistantFireCode, 0},
 };
 constexpr double kFormationSpeed = 4.0;
+constexpr int32_t kFormationBrightness[] = {150, 120, 95};
 constexpr int16_t kFormationMargin = 48, kFormationCull = 96;
 constexpr int32_t kFormationShotEvery = 70;
 constexpr int32_t kLifeMin = 240, kLifeSpread = 480;
@@ -58,6 +62,8 @@ void startLine(EnemyRecord& e) {
   e.angle = 0;
   e.vx = gScroll.speed;
   e.vy = e.cell == kLineFirst ? -kLineDrift : kLineDrift;
+  e.scale = kLineScale;
+  e.brightness = kLineBrightness;
   startAtDepth(e, kLineDepth, false);
   startFadeIn(e);
   attachPartTable(e, kLineJet);
@@ -86,6 +92,7 @@ void startFormation(EnemyRecord& e) {
   e.cullMargin = kFormationCull;
   e.shadowOffset = -1;
   e.scale = f.scale;
+  e.brightness = kFormationBrightness[e.cell];
   e.heading = e.angle;
   e.speed = kFormationSpeed;
   e.aux32[0] = kLifeMin + nextRandom() % kLifeSpread;

@@ -296,7 +296,7 @@ void bolt(Cell& c, Col col, double len, double w) {
 
 void planet(Cell& c) {
   cairo_t* cr = c.cr;
-  const double r = 360;
+  const double r = 290;
   glow(cr, 0, 0, r + 36, rgb(110, 180, 255), 0.55);
   circlePath(cr, 0, 0, r);
   cairo_pattern_t* g = cairo_pattern_create_radial(-r * 0.35, -r * 0.3, r * 0.1, 0, 0, r);
@@ -310,16 +310,22 @@ void planet(Cell& c) {
   cairo_save(cr);
   circlePath(cr, 0, 0, r - 2);
   cairo_clip(cr);
-  for (int i = 0; i < 26; ++i) {
-    const double x = c.rng.range(-r, r), y = c.rng.range(-r, r), s = c.rng.range(30, 110);
-    ellipsePath(cr, x, y, s, s * c.rng.range(0.4, 0.9));
-    setCol(cr, rgb(70, 120, 66).mix(rgb(150, 130, 90), c.rng.unit()), 0.75);
-    cairo_fill(cr);
+  // Each continent is a cluster of small blobs around its middle.
+  for (int i = 0; i < 7; ++i) {
+    const double cx = c.rng.range(-r * 0.8, r * 0.8), cy = c.rng.range(-r * 0.8, r * 0.8);
+    const Col land = rgb(70, 112, 60).mix(rgb(150, 128, 86), c.rng.unit());
+    for (int k = 0; k < 14; ++k) {
+      const double x = cx + c.rng.range(-70, 70), y = cy + c.rng.range(-50, 50), s = c.rng.range(14, 40);
+      ellipsePath(cr, x, y, s, s * c.rng.range(0.5, 1.0));
+      setCol(cr, land, 0.8);
+      cairo_fill(cr);
+    }
   }
-  for (int i = 0; i < 40; ++i) {
-    const double x = c.rng.range(-r, r), y = c.rng.range(-r, r), s = c.rng.range(20, 70);
-    ellipsePath(cr, x, y, s * 1.8, s * 0.5);
-    setCol(cr, pal::kWhite, 0.35);
+  // Weather: long thin streaks along the winds.
+  for (int i = 0; i < 60; ++i) {
+    const double x = c.rng.range(-r, r), y = c.rng.range(-r, r), s = c.rng.range(10, 36);
+    ellipsePath(cr, x, y, s * 0.6, s * 2.4);
+    setCol(cr, pal::kWhite, 0.16);
     cairo_fill(cr);
   }
   // Night side.
@@ -357,9 +363,7 @@ void coverBase(Cell& c) {
   cloudLayer(c, 40, 0.6);
 }
 void coverBank(Cell& c) { cloudLayer(c, 30, 0.9); }
-void coverSmoke(Cell& c) {
-  for (int i = 0; i < 5; ++i) smokePuff(c.cr, 120, 0.3, c.rng, rgb(200, 210, 226));
-}
+void coverSmoke(Cell& c) { cloudLayer(c, 16, 0.8); }
 void coverVeil(Cell& c) { cloudLayer(c, 24, 0.35); }
 
 // --- space -------------------------------------------------------------------------
@@ -416,12 +420,12 @@ void addArt(Catalogue& c) {
   addSheet(c, kDir + "bak_1.png", 8, 4, 2, 96, 96, Finish::Additive, [](Cell& cell) { distantBlast(cell, kCyan); });
   addSheet(c, kDir + "bak_2.png", 8, 4, 2, 96, 96, Finish::Additive, [](Cell& cell) { distantBlast(cell, kAmber); });
   addSingle(c, kDir + "shot1.png", 32, 12, Finish::Additive, [](Cell& cell) { bolt(cell, kAmber, 26, 4); });
-  addSingle(c, kDir + "earth.png", 800, 800, Finish::Alpha, planet);
-  addSingle(c, kDir + "cloud.png", 400, 360, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 26, 0.55); });
-  addSingle(c, kDir + "cloud2.png", 480, 400, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 28, 0.5); });
-  addSingle(c, kDir + "cloud3.png", 560, 440, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 30, 0.45); });
-  addSingle(c, kDir + "cloud4.png", 640, 480, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 30, 0.4); });
-  addSingle(c, kDir + "cloud5.png", 720, 520, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 26, 0.32); });
+  addSingle(c, kDir + "earth.png", 640, 640, Finish::Alpha, planet);
+  addSingle(c, kDir + "cloud.png", 320, 256, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 26, 0.55); });
+  addSingle(c, kDir + "cloud2.png", 352, 288, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 28, 0.5); });
+  addSingle(c, kDir + "cloud3.png", 384, 320, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 30, 0.45); });
+  addSingle(c, kDir + "cloud4.png", 416, 352, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 30, 0.4); });
+  addSingle(c, kDir + "cloud5.png", 448, 384, Finish::Alpha, [](Cell& cell) { cloudLayer(cell, 26, 0.32); });
 
   addSheet(c, kDir + "bossparts02.bmp", 3, 3, 1, 96, 64, Finish::Keyed, wingCannon);
   addSheet(c, kDir + "bossparts03.bmp", 5, 5, 1, 64, 64, Finish::Keyed, heavyOrNeedle);
