@@ -264,7 +264,7 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
   loadCommonGraphics();
   loadStandardSet(1);
   std::set<std::string> loaded(kit_.loadedImages.begin(), kit_.loadedImages.end());
-  for (int stage : {1, 2, 3, 4, 5}) {
+  for (int stage : {1, 2, 3, 4, 5, 7}) {
     loadStageGraphics(stage, *stageRow(stage).pictures);
     loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
     const ImageLoadList list = *stageRow(stage).pictures;
@@ -285,16 +285,18 @@ TEST_F(AssetTablesTest, SoundManifestListsEveryFileOnce) {
   const std::vector<const char*> manifest = soundManifest();
   std::set<std::string> paths(manifest.begin(), manifest.end());
   EXPECT_EQ(paths.size(), manifest.size());
-  // 36 common effects, 3 + 2 + 2 + 4 + 2 stage effects (stage 4 shares
-  // stage 1's trans.wav and plays its music), 10 music files.
-  EXPECT_EQ(manifest.size(), 36u + 13u + 10u);
+  // 36 common effects, 3 + 2 + 2 + 4 + 2 + 4 stage effects (stage 4 shares
+  // stage 1's trans.wav and plays its music, stage 7 stage 4's
+  // _jet00_start.wav), 11 music files.
+  EXPECT_EQ(manifest.size(), 36u + 17u + 11u);
   for (const char* p : {"data/se/menu/cursor.wav", "data/se/kabehoukai2.wav", "data/se/stage01/jet.wav",
                         "data/se/stage02/boss_step.wav", "data/music/titl.ogg", "data/music/boss_intro.ogg",
                         "data/music/stage02.ogg", "data/music/ending.ogg", "data/music/gameover.ogg",
                         "data/se/boss/engine_start.wav", "data/music/stage03.ogg", "data/se/boss/_water00.wav",
-                        "data/se/boss/_train00.wav", "data/music/stage05.ogg"})
+                        "data/se/boss/_train00.wav", "data/music/stage05.ogg", "data/se/stage07/beam1.wav",
+                        "data/music/stage07.ogg"})
     EXPECT_EQ(paths.count(p), 1u) << p;
-  EXPECT_EQ(paths.count("data/music/stage07.ogg"), 0u) << "stage 7 is not built";
+  EXPECT_EQ(paths.count("data/music/stage08.ogg"), 0u) << "stage 8 is not built";
 
   // A pack made from it satisfies every sound load of the run.
   fs::remove_all(dir_);
