@@ -281,7 +281,8 @@ void mobJet(Cell& c) { flame(c.cr, 22, 10, c.index / 4.0, pal::kFireCore, kCyan)
 // --- distant fire ------------------------------------------------------------------
 
 void distantBlast(Cell& c, Col tint) {
-  const double t = c.index / 7.0;
+  // The last cell keeps a fading glow: the blast never blinks out.
+  const double t = c.index / 8.0;
   fireball(c.cr, 40, t, c.rng, false);
   glow(c.cr, 0, 0, 46 * (0.4 + t), tint, 0.5 * (1 - t));
 }
@@ -358,8 +359,10 @@ void cloudLayer(Cell& c, int puffs, double opacity) {
 // The cover's sheets: a bright haze over the whole view, banks, smoke and
 // a veil of wisps.
 void coverBase(Cell& c) {
+  // Larger than the view; its corners fall away outside it.
+  roundRectPath(c.cr, -c.w / 2 + 8, -c.h / 2 + 8, c.w - 16, c.h - 16, 60);
   setCol(c.cr, rgb(214, 226, 240), 1.0);
-  cairo_paint(c.cr);
+  cairo_fill(c.cr);
   cloudLayer(c, 40, 0.6);
 }
 void coverBank(Cell& c) { cloudLayer(c, 30, 0.9); }
@@ -397,8 +400,30 @@ void farStars(Cell& c) {
   }
 }
 
-// The chip sheets of set 7: space has no ground and no terrain.
-void emptyChip(Cell&) {}
+// The chip sheets of set 7. Space has no ground: the back chips carry only
+// dust motes, which ride with the scroll nearer than any star; the terrain
+// chips are loose rock fragments.
+void dustChip(Cell& c) {
+  if (c.index % 5 != 0) return;
+  const int motes = 1 + c.index % 3;
+  for (int i = 0; i < motes; ++i) {
+    circlePath(c.cr, c.rng.range(-12, 12), c.rng.range(-12, 12), c.rng.range(0.6, 1.2));
+    setCol(c.cr, rgb(150, 160, 180), 1.0);
+    cairo_fill(c.cr);
+  }
+}
+
+void rockChip(Cell& c) {
+  std::vector<Pt> rock;
+  const int sides = 6 + c.index % 3;
+  const double r = 6 + c.index % 7;
+  for (int i = 0; i < sides; ++i) {
+    const double a = 2 * kPi * i / sides, d = r * c.rng.range(0.7, 1.0);
+    rock.push_back({std::cos(a) * d, std::sin(a) * d});
+  }
+  polyPath(c.cr, rock);
+  litFill(c.cr, rgb(96, 90, 86), r, 1.0);
+}
 
 }  // namespace
 
@@ -449,8 +474,8 @@ void addArt(Catalogue& c) {
   addSingle(c, kDir + "cover_smoke.png", 320, 320, Finish::Alpha, coverSmoke);
   addSingle(c, kDir + "cover_veil.png", 640, 480, Finish::Alpha, coverVeil);
 
-  addSheet(c, "data/map/stage07/haikei.bmp", 512, 16, 32, 32, 32, Finish::Keyed, emptyChip);
-  addSheet(c, "data/map/stage07/chikei.bmp", 512, 16, 32, 32, 32, Finish::Keyed, emptyChip);
+  addSheet(c, "data/map/stage07/haikei.bmp", 512, 16, 32, 32, 32, Finish::Keyed, dustChip);
+  addSheet(c, "data/map/stage07/chikei.bmp", 512, 16, 32, 32, 32, Finish::Keyed, rockChip);
   addSheet(c, "data/map/stage07/mapb.bmp", 256, 16, 16, 64, 64, Finish::Opaque, farSpace);
   addSheet(c, "data/map/stage07/mapb2.bmp", 256, 16, 16, 64, 64, Finish::Keyed, farStars);
 }
