@@ -50,9 +50,9 @@ namespace {
 constexpr FlagshipPhaseRow kPhases[] = {
     // hp/3 line  sway  spd  wing heavy beam core needle hold
     {3, 190, 0, 0.0, 0, 0, 0, 0, 0, 0},              // 0 arriving
-    {3, 190, 150, 0.7, 90, 120, 0, 0, 0, 1300},      // 1 cannons
-    {2, 200, 0, 0.0, 170, 0, 320, 210, 0, 1600},     // 2 beams
-    {1, 150, 190, 1.4, 0, 130, 0, 230, 150, 1000},   // 3 break
+    {3, 190, 150, 0.7, 70, 95, 0, 0, 0, 1300},       // 1 cannons
+    {2, 200, 0, 0.0, 130, 0, 320, 180, 0, 1600},     // 2 beams
+    {1, 150, 190, 1.4, 0, 100, 0, 190, 110, 1000},   // 3 break
 };
 // In the last phase the armour holds a ninth of the hit points.
 constexpr int32_t kLastHoldNinths = 1;
