@@ -26,9 +26,10 @@
 
 namespace {
 
-// The recording ends with the stage clear at this frame; the run is closed
-// there, as the runner's --frames does.
-constexpr size_t kClearFrames = 16227;
+// The run is closed when the stage is cleared (the clear sets the end
+// counter to 100000), or at the latest after this many frames.
+constexpr size_t kMostFrames = 20000;
+constexpr int32_t kClearedCounter = 100000;
 
 double cpuMs() {
   timespec t{};
@@ -65,7 +66,7 @@ void BM_OrbitClearFrames(benchmark::State& state) {
         dearestFrame = qx::gGame.stageFrame;
       }
       last = now;
-      if (costs.size() >= kClearFrames) kit.windowClosed = true;
+      if (costs.size() >= kMostFrames || qx::gGame.stageEndCounter >= kClearedCounter) kit.windowClosed = true;
     });
     qx::runSingleRun(start);
     qx::setFrameObserver(nullptr);
