@@ -50,6 +50,8 @@ constexpr Scene kScenes[] = {
     {"crawler", 3, 4, 660, true, false},  // the stage-3 crawler
     {"skimmers", 4, 5, 530, true, false}, // the stage-4 skimmer pair
     {"fortress", 5, 4, 660, true, false}, // the stage-5 rail fortress
+    {"cover", 7, 0, 200, false, false},   // stage 7's opening: ten cloud sheets, the launch vehicle
+    {"orbit", 7, 0, 1300, false, false},  // stage 7 after it: planet, cloud layers, fleets at depth
 };
 constexpr int kBombEvery = 150;
 constexpr int kBusyEffects = 100;
@@ -311,7 +313,8 @@ std::vector<std::string> splitList(const char* text) {
 
 int usage() {
   std::printf(
-      "usage: quillex-render-bench [--scene plain,busy,walker,crawler,skimmers,fortress] [--renderer opengl,opengles2,software]\n"
+      "usage: quillex-render-bench [--scene plain,busy,walker,crawler,skimmers,fortress,cover,orbit]\n"
+      "                            [--renderer opengl,opengles2,software]\n"
       "                            [--screen vertical-1024,vertical-640,side-640,side-1024]\n"
       "                            [--frames N] [--warm-up N] [--runs N] [--screenshots DIR]\n"
       "                            [--paced] [--passes] [--pass-times]\n"

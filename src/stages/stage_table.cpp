@@ -1,6 +1,7 @@
 #include "stages/stage_table.hpp"
 
 #include "core/game_state.hpp"
+#include "enemies/spawn.hpp"
 #include "stages/families/conditional_spawner.hpp"
 #include "stages/families/convoy_marker.hpp"
 #include "stages/stage01/stage01.hpp"
@@ -9,6 +10,7 @@
 #include "stages/stage04/stage04.hpp"
 #include "stages/stage05/stage05.hpp"
 #include "stages/stage06/stage06.hpp"
+#include "stages/stage07/stage07.hpp"
 #include "stages/stage08/stage08.hpp"
 
 namespace qx {
@@ -16,7 +18,7 @@ namespace qx {
 namespace {
 
 // Stages whose own cast is not built yet: only the two shared markers act
-// (stages 6 to 9); every other kind rides along with the scroll.
+// (stage 9); every other kind rides along with the scroll.
 constexpr StageCast kMarkersOnly = {
     {nullptr, nullptr, updateConvoyMarker, updateConditionalSpawner},
     {},
@@ -25,13 +27,9 @@ constexpr StageCast kNoCast = {};
 
 // The own sounds of the stages whose folders are still to come; each list
 // moves into its stage's folder with its cast.
-const char* const kStage7Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav",
-                                     "data/se/boss/gattai.wav", "data/se/stage07/jet.wav",
-                                     "data/se/stage07/beam1.wav"};
 const char* const kStage9Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav"};
 const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/boss/_jet01.wav",
                                       "data/se/boss/gattai.wav"};
-constexpr SoundList kSounds7 = soundListOf(kStage7Sounds);
 constexpr SoundList kSounds9 = soundListOf(kStage9Sounds);
 constexpr SoundList kSounds10 = soundListOf(kStage10Sounds);
 constexpr SoundList kNoSounds = {nullptr, 0};
@@ -44,10 +42,8 @@ const StageRow kRows[kStageCount] = {
     {4, &stage04::kCast, &stage04::kPictures, &stage04::kSounds, false, true},
     {5, &stage05::kCast, &stage05::kPictures, &stage05::kSounds, false, true},
     {6, &stage06::kCast, &stage06::kPictures, &stage06::kSounds, false, true},
-    {7, &kMarkersOnly, &kNoPictures, &kSounds7, false, false},
-    // Stage 8's cast is built, but it plays on stage 7's chips and far
-    // sheets: it opens once stage 7's content is in the pack.
-    {8, &stage08::kCast, &stage08::kPictures, &stage08::kSounds, false, false},
+    {7, &stage07::kCast, &stage07::kPictures, &stage07::kSounds, false, true, stage07::setUpFirstFrame},
+    {8, &stage08::kCast, &stage08::kPictures, &stage08::kSounds, false, true},
     {9, &kMarkersOnly, &kNoPictures, &kSounds9, false, false},
     {10, &kNoCast, &kNoPictures, &kSounds10, false, false},
     {11, &kNoCast, &kNoPictures, &kNoSounds, false, false},
@@ -61,6 +57,9 @@ const StageRow& stageRow(int stage) {
   return kRows[stage - 1];
 }
 
-void useStageCast(int stage) { gStageCast = stageRow(stage).cast; }
+void useStageCast(int stage) {
+  gStageCast = stageRow(stage).cast;
+  gStageScriptSetup = stageRow(stage).firstFrame;
+}
 
 }  // namespace qx

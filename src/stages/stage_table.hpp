@@ -25,6 +25,9 @@ struct StageRow {
   // (practice, save slots, the simulator) once its map is in the content
   // pack as well.
   bool castBuilt;
+  // What the stage's first frame sets up besides its script object (null:
+  // nothing).
+  void (*firstFrame)(int stage) = nullptr;
 };
 
 // The row of stages 1 to 11; an empty row (no cast, pictures or sounds) for

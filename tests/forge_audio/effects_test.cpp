@@ -38,6 +38,7 @@ constexpr const char* kStageSounds[] = {
     "boss/_jet00_start.wav",   "boss/_jet00.wav",  "boss/_water00_in.wav", "boss/_water00.wav",
     "boss/_train01.wav",       "boss/_train00.wav",
     "stage06/hatch.wav",       "stage06/elevator.wav",
+    "boss/_jet01.wav",         "boss/gattai.wav",  "stage07/jet.wav", "stage07/beam1.wav",
 };
 
 const char* kLaser = "data/se/jiki/shot_purple.wav";

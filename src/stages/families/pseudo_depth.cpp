@@ -2,29 +2,34 @@
 
 #include "core/game_state.hpp"
 #include "enemies/enemy_pool.hpp"
+#include "world/scroll.hpp"
 
 namespace qx {
 
 namespace {
-constexpr double kPanBase = 8.96;
+// The view pans over 320 pixels; at this divisor a record would not pan at all.
+constexpr double kPanDivisor = 8.96;
 constexpr double kViewMiddle = 320.0;
 }  // namespace
 
-double pseudoDepthPan(double d) { return (gGame.viewY + kViewMiddle) / (kPanBase / d); }
+double depthPan(double d) { return (gGame.viewY + kViewMiddle) / (kPanDivisor / d); }
 
-void startPseudoDepth(EnemyRecord& e, double d, bool liftWithView) {
+void startAtDepth(EnemyRecord& e, double d, bool fromView) {
   e.depth = d;
   e.hitMode = kHitNone;
   e.auxF[0] = e.x * d;
-  e.auxF[1] = liftWithView ? e.y + pseudoDepthPan(d) : e.y;
-  showAtPseudoDepth(e);
+  e.auxF[1] = e.y;
+  if (fromView) e.auxF[1] += depthPan(d);
 }
 
-void showAtPseudoDepth(EnemyRecord& e) {
-  const double d = e.depth;
-  if (d == 0.0) return;
-  e.x = e.auxF[0] / d;
-  e.y = e.auxF[1] - pseudoDepthPan(d);
+void showAtDepth(EnemyRecord& e) {
+  e.x = e.auxF[0] / e.depth;
+  e.y = e.auxF[1] - depthPan(e.depth);
+}
+
+void rideAtDepth(EnemyRecord& e) {
+  e.auxF[0] += gScroll.speed;
+  showAtDepth(e);
 }
 
 }  // namespace qx

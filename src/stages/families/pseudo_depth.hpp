@@ -1,7 +1,7 @@
-// Pseudo-depth (stages 7, 8 and 11): a record far below the ship keeps a
-// world position (auxF[0], auxF[1]) and is shown where that position falls
-// for its depth divisor (the record's depth): the farther down it lies, the
-// less it moves across the field and the less it pans with the view. Such
+// Pseudo-depth (stages 7, 8 and 11): a picture far below or far off keeps a
+// world position and is shown shrunk toward the view by its depth divisor d,
+// so distant things move and pan less than the field does. The world
+// position lives in auxF[0] (x) and auxF[1] (y), the divisor in depth; such
 // records never collide.
 #pragma once
 
@@ -9,13 +9,18 @@ namespace qx {
 
 struct EnemyRecord;
 
-// How far the view's pan moves the picture of something at depth d.
-double pseudoDepthPan(double d);
-// The first update of a pseudo-depth record at depth d: its world position
-// from where it was placed (x times d; y, plus the view's pan at that depth
-// when liftWithView is set), no collision, and its shown place.
-void startPseudoDepth(EnemyRecord& e, double d, bool liftWithView);
-// Its shown place from its world position and the view.
-void showAtPseudoDepth(EnemyRecord& e);
+// How far the view's pan moves a record at depth d.
+double depthPan(double d);
+
+// The first update: world position from the record's place. With
+// fromView the record is taken to be where it is on the screen now (a shot
+// or a blast from something already in view), so the pan is added back.
+void startAtDepth(EnemyRecord& e, double d, bool fromView);
+
+// Shown position from the world position: x = wx / d, y = wy - pan.
+void showAtDepth(EnemyRecord& e);
+
+// The world position moves with the scroll, then the record is shown.
+void rideAtDepth(EnemyRecord& e);
 
 }  // namespace qx

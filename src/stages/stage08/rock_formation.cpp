@@ -58,7 +58,8 @@ void updateRockFormation(EnemyRecord& e) {
     e.aux32[0] = layout;
     e.cell = -1;  // the pieces are its picture
     e.angle = 0;
-    startPseudoDepth(e, kRockFormationDepth, false);
+    startAtDepth(e, kRockFormationDepth, false);
+    showAtDepth(e);
     const Layout& l = kLayouts[layout];
     for (int i = 0; i < l.count; ++i) {
       attachUpperPart(static_cast<int16_t>(i), kPieceKind, 0, &e, nullptr, l.pieces[i].cell, l.pieces[i].forward,
@@ -69,8 +70,7 @@ void updateRockFormation(EnemyRecord& e) {
   }
   if (e.state != kEnemyActive) return;
   // The ground far below moves past at the scroll's speed in its own world.
-  e.auxF[0] += gScroll.speed;
-  showAtPseudoDepth(e);
+  rideAtDepth(e);
 }
 
 void updateRockPiece(EnemyPartRecord& p) {
