@@ -298,7 +298,7 @@ TEST_F(AssetTablesTest, SoundManifestListsEveryFileOnce) {
                         "data/music/stage06.ogg", "data/se/stage07/beam1.wav", "data/music/stage07.ogg",
                         "data/music/stage08.ogg"})
     EXPECT_EQ(paths.count(p), 1u) << p;
-  EXPECT_EQ(paths.count("data/music/stage08.ogg"), 0u) << "stage 8 is not built";
+  EXPECT_EQ(paths.count("data/music/stage09.ogg"), 0u) << "stage 9 is not built";
 
   // A pack made from it satisfies every sound load of the run.
   fs::remove_all(dir_);
