@@ -15,8 +15,13 @@ for script in tests/replays/*.script; do
   stage="$(sed -n 's/^# stage //p' "$script" | head -1)"
   stage="${stage:-1}"
   args=(--script "$script" --digest-every "$frames" --stage "$stage" --content "$CONTENT")
-  out_a="$(ASAN_OPTIONS=detect_leaks=0 "$A/bin/quillex-sim" "${args[@]}")"
+  # The two builds run side by side, one core each.
+  tmp_a="$(mktemp)"
+  ASAN_OPTIONS=detect_leaks=0 "$A/bin/quillex-sim" "${args[@]}" > "$tmp_a" &
   out_b="$(ASAN_OPTIONS=detect_leaks=0 "$B/bin/quillex-sim" "${args[@]}")"
+  wait $!
+  out_a="$(cat "$tmp_a")"
+  rm -f "$tmp_a"
   if [ "$out_a" != "$out_b" ]; then
     echo "DIFFERENT: $script" >&2
     diff <(echo "$out_a") <(echo "$out_b") >&2 || true
@@ -27,13 +32,16 @@ for script in tests/replays/*.script; do
 done
 # The recorded pilot runs must play back to their check files in the second
 # build as well (the first build's tests already verify them).
-for replay in content/demo/*.rpy tests/replays/*.rpy; do
-  [ -e "$replay" ] || continue
-  if ASAN_OPTIONS=detect_leaks=0 "$B/bin/quillex-sim" --verify "$replay" --content "$CONTENT"; then
-    echo "replay matches its check file in $B: $replay"
+# Two at a time: the machine has two cores and nothing else runs now.
+verify_one() {
+  if ASAN_OPTIONS=detect_leaks=0 "$2/bin/quillex-sim" --verify "$1" --content "$3"; then
+    echo "replay matches its check file in $2: $1"
   else
-    echo "DIFFERENT: $replay in $B" >&2
-    status=1
+    echo "DIFFERENT: $1 in $2" >&2
+    return 1
   fi
-done
+}
+export -f verify_one
+ls content/demo/*.rpy tests/replays/*.rpy 2>/dev/null |
+  xargs -r -P 2 -I{} bash -c 'verify_one "$@"' _ {} "$B" "$CONTENT" || status=1
 exit $status

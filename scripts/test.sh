@@ -11,10 +11,12 @@ bash scripts/build.sh build
 
 # AddressSanitizer + UndefinedBehaviorSanitizer at -O0. It reuses the content
 # pack of the optimised build rather than forging it again, and builds only
-# what it runs: the unit tests and the headless runner.
+# what it runs: the unit tests and the headless runner. Without debug
+# information, to keep the command short: a report still names the
+# functions; rebuild with -g for its lines.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON \
   -DQX_BUILD_CONTENT=OFF -DQX_BUILD_BENCH=OFF -DQX_CONTENT_DIR="$PWD/build/share/quillex" \
-  -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG=-g0 >/dev/null
 ninja -C build-asan unit_tests
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j2 -L unit)
 
