@@ -276,4 +276,29 @@ void burnOutBoss(EnemyRecord& e, std::initializer_list<int16_t> pieces, int32_t 
   e.speed = 0.0;
 }
 
+void wreckBossPart(EnemyPartRecord& p, int32_t wreckCell) {
+  spawnExplosionSmall(p.x, p.y, kEffectLayerTop, true, true);
+  p.state = 4;
+  p.cell = wreckCell;
+  p.hitMode = kHitNone;
+  p.burst = 0;
+}
+
+bool bodyGoneFrees(EnemyPartRecord& p) {
+  if (p.parent && p.parent->state == kEnemyActive) return false;
+  p.state = 0;
+  return true;
+}
+
+bool bossPartActs(EnemyPartRecord& p, int32_t wreckCell) {
+  if (p.state == 3) {
+    wreckBossPart(p, wreckCell);
+    return false;
+  }
+  if ((p.state != 2 && p.state != 4) || bodyGoneFrees(p)) return false;
+  followParent(p);
+  applyRecoil(p);
+  return p.state == 2;
+}
+
 }  // namespace qx

@@ -13,6 +13,7 @@
 namespace qx {
 
 struct EnemyRecord;
+struct EnemyPartRecord;
 
 // hp = maxHp = enemyHitPoints(size, rank); a size >= 0 also sets the score
 // to 200 x max(1, trunc(sqrt(size))).
@@ -60,5 +61,17 @@ void destroyEnemy(EnemyRecord& e, int16_t effect, int32_t layer);
 // each named upper piece still standing, then the body lies burnt (its
 // burnt cell), harmless and still, while it leaves.
 void burnOutBoss(EnemyRecord& e, std::initializer_list<int16_t> pieces, int32_t burntCell);
+
+// A boss part shot off: a small blast, then it stays on the body as a
+// wreck of that cell, harmless.
+void wreckBossPart(EnemyPartRecord& p, int32_t wreckCell);
+// A part goes with a body that has left play: true (and the part freed)
+// once its body is no longer active.
+bool bodyGoneFrees(EnemyPartRecord& p);
+// A boss part's common frame: shot off (state 3) it blasts and stays on the
+// body as a wreck of that cell; it goes with a body that has left play;
+// otherwise it follows the body and springs back from its recoil. True for a
+// part in play that may act now.
+bool bossPartActs(EnemyPartRecord& p, int32_t wreckCell);
 
 }  // namespace qx

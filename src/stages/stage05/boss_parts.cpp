@@ -88,33 +88,7 @@ void setCircle(EnemyPartRecord& p, const HitCircle& c) {
   p.ownDamage = 1;
 }
 
-// A part goes with a body that has left play (the burnt carriage shows it).
-bool bodyGone(EnemyPartRecord& p) {
-  if (p.parent && p.parent->state == kEnemyActive) return false;
-  p.state = 0;
-  return true;
-}
-
-// Shot off: a small blast, then it stays on the carriage as a wreck.
-void wreck(EnemyPartRecord& p, int32_t cell) {
-  spawnExplosionSmall(p.x, p.y, kLayer, true, true);
-  p.state = 4;
-  p.cell = cell;
-  p.hitMode = kHitNone;
-  p.burst = 0;
-}
-
-// The common frame: true for a part in play that may act now.
-bool partActs(EnemyPartRecord& p, int32_t wreckCell) {
-  if (p.state == 3) {
-    wreck(p, wreckCell);
-    return false;
-  }
-  if ((p.state != 2 && p.state != 4) || bodyGone(p)) return false;
-  followParent(p);
-  applyRecoil(p);
-  return p.state == 2;
-}
+bool partActs(EnemyPartRecord& p, int32_t wreckCell) { return bossPartActs(p, wreckCell); }
 
 void fan(int32_t kind, double x, double y, double speed, int32_t aim, int shots, int32_t spread) {
   for (int i = 0; i < shots; ++i)

@@ -95,34 +95,12 @@ void setCircle(EnemyPartRecord& p, const HitCircle& c) {
   p.ownDamage = 1;
 }
 
-// A part goes with a body that has left play (the burnt hull shows it).
-bool bodyGone(EnemyPartRecord& p) {
-  if (p.parent && p.parent->state == kEnemyActive) return false;
-  p.state = 0;
-  return true;
-}
-
-// Shot off: a small blast, then it stays on the hull as a wreck.
-void wreck(EnemyPartRecord& p, int32_t cell) {
-  spawnExplosionSmall(p.x, p.y, kLayer, true, true);
-  p.state = 4;
-  p.cell = cell;
-  p.hitMode = kHitNone;
-  p.burst = 0;
-}
-
-// The common frame: true for a part in play that may act now. Parts with
-// hit points of their own can be hit only once the body has lifted off.
+// Parts with hit points of their own can be hit only once the body has
+// lifted off.
 bool partActs(EnemyPartRecord& p, int32_t wreckCell) {
-  if (p.state == 3) {
-    wreck(p, wreckCell);
-    return false;
-  }
-  if ((p.state != 2 && p.state != 4) || bodyGone(p)) return false;
-  followParent(p);
-  applyRecoil(p);
-  if (p.state == 2 && p.maxHp > 0) p.hitMode = skyFighting(p) ? kHitShotsOnly : kHitNone;
-  return p.state == 2;
+  const bool acts = bossPartActs(p, wreckCell);
+  if (acts && p.maxHp > 0) p.hitMode = skyFighting(p) ? kHitShotsOnly : kHitNone;
+  return acts;
 }
 
 void fan(int32_t kind, double x, double y, double speed, int32_t aim, int shots, int32_t spread) {
@@ -164,7 +142,7 @@ void runJet(EnemyPartRecord& p) {
     p.margin = kJetMargin;
     return;
   }
-  if (p.state != 2 || bodyGone(p)) return;
+  if (p.state != 2 || bodyGoneFrees(p)) return;
   followParent(p);
   p.angle = wrapAngle(static_cast<int32_t>(p.parent->angle) + 512);
   p.cell = skyPhaseOf(p) >= kSkyDeckGuns ? kJetFirst + p.age % kJetFrames : -1;
@@ -213,7 +191,7 @@ void updateFortressHatch(EnemyPartRecord& p) {
     p.margin = kHatchMargin;
     return;
   }
-  if (p.state != 2 || bodyGone(p)) return;
+  if (p.state != 2 || bodyGoneFrees(p)) return;
   followParent(p);
   p.angle = p.parent->angle;
   const SkyPhaseRow& row = skyPhaseRow(skyPhaseOf(p));
@@ -244,10 +222,10 @@ void updateFortressCore(EnemyPartRecord& p) {
     return;
   }
   if (p.state == 3) {
-    wreck(p, kCoreWreck);
+    wreckBossPart(p, kCoreWreck);
     return;
   }
-  if ((p.state != 2 && p.state != 4) || bodyGone(p)) return;
+  if ((p.state != 2 && p.state != 4) || bodyGoneFrees(p)) return;
   followParent(p);
   applyRecoil(p);
   p.angle = p.parent->angle;
@@ -295,7 +273,7 @@ void updateFortressTurret(EnemyPartRecord& p) {
     p.baseAngle = 512;
     return;
   }
-  if (p.state != 2 || bodyGone(p)) return;
+  if (p.state != 2 || bodyGoneFrees(p)) return;
   followParent(p);
   applyRecoil(p);
   const int32_t phase = skyPhaseOf(p);
