@@ -15,11 +15,11 @@
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
 
+#include "enemies/map_codes.hpp"
+
 namespace qx {
 namespace {
 
-// A kind without behaviour, so the pool's own steps are all that run.
-constexpr int32_t kInertCode = 64 + 16;  // layer 2, kind 16
 
 class EnemyPoolTest : public ::testing::Test {
  protected:

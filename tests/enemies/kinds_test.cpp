@@ -32,10 +32,11 @@
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
 
+#include "enemies/map_codes.hpp"
+
 namespace qx {
 namespace {
 
-constexpr int32_t kGround = 64, kAir = 160;
 
 // Map codes: a road cell pointing along a sixteenth, a road's end, rock.
 int16_t roadCode(int32_t direction) { return static_cast<int16_t>(48 + direction / 64); }

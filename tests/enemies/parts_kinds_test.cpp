@@ -25,11 +25,11 @@
 #include "world/scroll.hpp"
 #include "world/stage_map.hpp"
 
+#include "enemies/map_codes.hpp"
+
 namespace qx {
 namespace {
 
-constexpr int32_t kGround = 64, kAir = 160;
-constexpr int32_t kInertCode = 64 + 16;  // kind 16: a body without behaviour
 
 struct Shot {
   int frame;

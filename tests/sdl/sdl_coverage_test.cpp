@@ -3,7 +3,7 @@
 #include "platform/sdl/sdl_coverage.hpp"
 
 namespace qx {
-namespace {
+namespace sdl_coverage_test {
 
 constexpr CoverRect kScreen{0, 0, 640, 480};
 
@@ -57,5 +57,5 @@ TEST(SdlCoverageTest, RectAreaInsideTheClip) {
   }
 }
 
-}  // namespace
+}  // namespace sdl_coverage_test
 }  // namespace qx

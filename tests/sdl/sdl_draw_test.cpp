@@ -3,7 +3,7 @@
 #include "sdl_fixture.hpp"
 
 namespace qx::test {
-namespace {
+namespace sdl_draw_test {
 
 constexpr uint32_t kGrey = 0x646464;
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
@@ -300,5 +300,5 @@ TEST_F(SdlBackendTest, SaveBmpWritesTheRectangleWhole) {
   EXPECT_EQ(SDL_RWFromFile((nowhere + ".tmp").c_str(), "rb"), nullptr);
 }
 
-}  // namespace
+}  // namespace sdl_draw_test
 }  // namespace qx::test

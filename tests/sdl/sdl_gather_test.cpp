@@ -4,7 +4,7 @@
 #include "sdl_fixture.hpp"
 
 namespace qx::test {
-namespace {
+namespace sdl_gather_test {
 
 constexpr uint32_t kGrey = 0x646464, kBlack = 0x000000, kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kMagenta = 0xFF00FF;
@@ -237,5 +237,5 @@ INSTANTIATE_TEST_SUITE_P(OneByOneAndGathered, SheetTest, ::testing::Bool(),
 INSTANTIATE_TEST_SUITE_P(OneByOneAndGathered, OffscreenTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "gathered" : "one_by_one"; });
 
-}  // namespace
+}  // namespace sdl_gather_test
 }  // namespace qx::test

@@ -1,7 +1,7 @@
 #include "sdl_fixture.hpp"
 
 namespace qx::test {
-namespace {
+namespace sdl_images_test {
 
 constexpr uint32_t kGrey = 0x404040;
 constexpr uint32_t kMagenta = 0xFF00FF;
@@ -94,5 +94,5 @@ TEST_F(SdlBackendTest, FailedLoadsGiveNothing) {
   kit.drawImage(0, 0, 0, true);
 }
 
-}  // namespace
+}  // namespace sdl_images_test
 }  // namespace qx::test

@@ -5,7 +5,7 @@
 #include "sdl_fixture.hpp"
 
 namespace qx::test {
-namespace {
+namespace sdl_input_test {
 
 // Every code the key-configuration screens can name.
 constexpr int kNamedCodes[] = {
@@ -117,5 +117,5 @@ TEST_F(SdlBackendTest, WindowCloseIsReportedFromThenOn) {
   EXPECT_EQ(kit.processMessages(), -1);
 }
 
-}  // namespace
+}  // namespace sdl_input_test
 }  // namespace qx::test

@@ -1,7 +1,7 @@
 #include "sdl_fixture.hpp"
 
 namespace qx::test {
-namespace {
+namespace sdl_joypad_test {
 
 // Pads are SDL virtual joysticks: one SDL knows as a game controller, one it
 // does not (read raw).
@@ -103,5 +103,5 @@ TEST_F(PadTest, TheFirstDeviceIsReadAndTheNextTakesOver) {
   SDL_JoystickDetachVirtual(0);
 }
 
-}  // namespace
+}  // namespace sdl_joypad_test
 }  // namespace qx::test

@@ -10,7 +10,7 @@
 #include "shell/presentation.hpp"
 
 namespace qx::test {
-namespace {
+namespace sdl_presentation_test {
 
 constexpr uint32_t kLeftover = 0xFF0000, kPanel = 0x00C000, kCanvas = 0x0000FF;
 
@@ -84,5 +84,5 @@ TEST_F(PresentedScreenTest, NoLeftoverShowsInAnyLayout) {
   setPlatform(nullptr);
 }
 
-}  // namespace
+}  // namespace sdl_presentation_test
 }  // namespace qx::test

@@ -6,7 +6,7 @@
 #include "sdl_fixture.hpp"
 
 namespace qx::test {
-namespace {
+namespace sdl_sound_test {
 
 // A mono 16-bit WAV of a low tone, long enough to still be playing when the
 // test looks.
@@ -96,5 +96,5 @@ TEST_F(SoundTest, MissingFilesAndResetGiveNothing) {
   EXPECT_NE(next, 0);
 }
 
-}  // namespace
+}  // namespace sdl_sound_test
 }  // namespace qx::test

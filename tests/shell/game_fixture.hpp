@@ -23,6 +23,11 @@
 
 namespace qx::testing {
 
+// The frame a driven start skips the logo on, and the gap a cursor step
+// needs before the next key.
+inline constexpr int kLogoSkipAt = 3;
+inline constexpr int kMoveGap = 4;
+
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;

@@ -13,7 +13,6 @@
 namespace qx::testing {
 namespace {
 
-constexpr int kLogoSkipAt = 3;
 
 // Ends a loop that runs away instead of hanging the test binary.
 void guardAgainstRunaway(HeadlessPlatform& kit, int64_t n) {

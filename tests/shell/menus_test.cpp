@@ -14,14 +14,12 @@
 namespace qx::testing {
 namespace {
 
-constexpr int kLogoSkipAt = 3;
 // After the logo the title fades in and the menu appears about 100 frames
 // after the title loads; after a graphics restart it appears at once.
 constexpr int kMenuReadyFromLogo = 140;
 constexpr int kMenuReadyAfterRestart = 20;
 // A cursor step needs one frame; a confirm blinks 23 frames and the next
 // screen waits two more.
-constexpr int kMoveGap = 4;
 constexpr int kConfirmGap = 36;
 
 constexpr int kDown = kKeyArrowDown, kUp = kKeyArrowUp, kLeft = kKeyArrowLeft, kRight = kKeyArrowRight;

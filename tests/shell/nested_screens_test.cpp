@@ -10,9 +10,7 @@
 namespace qx::testing {
 namespace {
 
-constexpr int kLogoSkipAt = 3;
 constexpr int kMenuReady = 140;  // presents after the start until the title menu takes keys
-constexpr int kMoveGap = 4;
 constexpr int kOpenGap = 36;     // a confirm blinks 23 frames; the list waits 2 more
 constexpr int kWatch = 40;       // frames the outer screen is watched after the cancel
 

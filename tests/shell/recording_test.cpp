@@ -18,7 +18,7 @@ namespace {
 enum class Unpause { PauseKey, Resume };
 
 // Up and down stay out: they would move the pause menu's cursor.
-struct PauseCase {
+struct UnpauseCase {
   const char* name;
   Unpause way;
   uint8_t heldBefore;  // logical input held up to the pause
@@ -32,7 +32,7 @@ constexpr int kUnpauseAt = 290;
 constexpr int kReleaseAt = 340;
 constexpr int kStopAt = 380;
 
-class PauseRecordingTest : public GameFixture, public ::testing::WithParamInterface<PauseCase> {
+class PauseRecordingTest : public GameFixture, public ::testing::WithParamInterface<UnpauseCase> {
  protected:
   void hold(uint8_t b) {
     const KeyConfig keys;
@@ -62,7 +62,7 @@ class PauseRecordingTest : public GameFixture, public ::testing::WithParamInterf
 };
 
 TEST_P(PauseRecordingTest, ReplayPlaysEveryFrameAsItWasPlayed) {
-  const PauseCase& c = GetParam();
+  const UnpauseCase& c = GetParam();
   const std::vector<uint64_t> live = run(kPlayNormal, [&](int64_t n) {
     if (n < kPauseAt) hold(c.heldBefore);
     if (n == kPauseAt) tapKey(kKeyEscape);
@@ -87,13 +87,13 @@ TEST_P(PauseRecordingTest, ReplayPlaysEveryFrameAsItWasPlayed) {
 constexpr uint8_t S = kInShot, B = kInBomb;
 INSTANTIATE_TEST_SUITE_P(
     Cases, PauseRecordingTest,
-    ::testing::Values(PauseCase{"PauseKeyTurnInThePause", Unpause::PauseKey, kInRight | S, kInLeft},
-                      PauseCase{"ResumeTurnInThePause", Unpause::Resume, kInRight | S, kInLeft},
-                      PauseCase{"PauseKeyBombFromThePause", Unpause::PauseKey, kInLeft, kInLeft | B},
-                      PauseCase{"ResumeBombFromThePause", Unpause::Resume, kInLeft, kInLeft | B},
-                      PauseCase{"PauseKeyBombHeldThrough", Unpause::PauseKey, kInRight | B, kInRight | B},
-                      PauseCase{"ResumeBombHeldThrough", Unpause::Resume, kInRight | B, kInRight | B}),
-    [](const ::testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(UnpauseCase{"PauseKeyTurnInThePause", Unpause::PauseKey, kInRight | S, kInLeft},
+                      UnpauseCase{"ResumeTurnInThePause", Unpause::Resume, kInRight | S, kInLeft},
+                      UnpauseCase{"PauseKeyBombFromThePause", Unpause::PauseKey, kInLeft, kInLeft | B},
+                      UnpauseCase{"ResumeBombFromThePause", Unpause::Resume, kInLeft, kInLeft | B},
+                      UnpauseCase{"PauseKeyBombHeldThrough", Unpause::PauseKey, kInRight | B, kInRight | B},
+                      UnpauseCase{"ResumeBombHeldThrough", Unpause::Resume, kInRight | B, kInRight | B}),
+    [](const ::testing::TestParamInfo<UnpauseCase>& info) { return std::string(info.param.name); });
 
 // --- the AUTO slot ---------------------------------------------------------------
 

@@ -11,7 +11,7 @@
 #include "shell/game_fixture.hpp"
 
 namespace qx::testing {
-namespace {
+namespace boss_stage_clear_test {
 
 constexpr int32_t kBossCode = 88;  // layer 2, kind 24
 constexpr int32_t kBossMarker = 81;
@@ -142,5 +142,5 @@ TEST_F(BossStageClearTest, APracticeRunEndsWithGameEndAndNoSave) {
   expectStageEnd(seen, {false, false, kEndRunComplete}, autoSlotExists());
 }
 
-}  // namespace
+}  // namespace boss_stage_clear_test
 }  // namespace qx::testing

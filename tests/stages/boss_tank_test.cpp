@@ -29,7 +29,7 @@
 #include "world/stage_map.hpp"
 
 namespace qx {
-namespace {
+namespace boss_tank_test {
 
 using namespace stage01;
 
@@ -578,5 +578,5 @@ TEST_F(BossTankTest, DestroyedItLeavesItsBurntHullToScrollAway) {
   EXPECT_EQ(gGame.bossesLeft, 0) << "counted once";
 }
 
-}  // namespace
+}  // namespace boss_tank_test
 }  // namespace qx

@@ -11,7 +11,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace crawler_test {
 
 using namespace qx::stage03;
 
@@ -308,5 +308,5 @@ TEST_F(CrawlerTest, DiesIntoItsBurntHullAndTheStageCountsIt) {
   EXPECT_DOUBLE_EQ(e.x, x - 1.0) << "the hull lies on the ground";
 }
 
-}  // namespace
+}  // namespace crawler_test
 }  // namespace qx

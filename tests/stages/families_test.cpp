@@ -11,7 +11,7 @@
 #include "stages/stage_table.hpp"
 
 namespace qx {
-namespace {
+namespace families_test {
 
 constexpr int32_t kConvoyMarker = 90;       // layer 2, kind 26
 constexpr int32_t kConditionalSpawner = 91; // layer 2, kind 27
@@ -255,5 +255,5 @@ TEST_F(FamiliesTest, ConvoyRelayWaitsEightyFramesAfterItsChildLeaves) {
   }
 }
 
-}  // namespace
+}  // namespace families_test
 }  // namespace qx

@@ -12,7 +12,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace flagship_test {
 
 using namespace qx::stage07;
 
@@ -222,5 +222,5 @@ TEST_F(FlagshipTest, DiesToTheBurntHullAndTakesItsPartsWithIt) {
   for (int i = 0; i < e.upperPartCount; ++i) EXPECT_EQ(upper(e, i).state, 0) << "upper " << i;
 }
 
-}  // namespace
+}  // namespace flagship_test
 }  // namespace qx

@@ -9,7 +9,7 @@
 #include "stages/stage_table.hpp"
 
 namespace qx {
-namespace {
+namespace gunship_test {
 
 constexpr int32_t kGunshipCode = 185;  // layer 4, kind 25
 
@@ -171,5 +171,5 @@ TEST_F(GunshipTest, GunFiresOneShellPerBurstAndKicksBack) {
   }
 }
 
-}  // namespace
+}  // namespace gunship_test
 }  // namespace qx

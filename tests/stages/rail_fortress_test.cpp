@@ -9,7 +9,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace rail_fortress_test {
 
 using namespace qx::stage05;
 
@@ -263,5 +263,5 @@ TEST_F(RailFortressTest, AShotOffCannonIsAWreckThatHoldsFire) {
   EXPECT_EQ(liveBullets(16), 0);
 }
 
-}  // namespace
+}  // namespace rail_fortress_test
 }  // namespace qx

@@ -11,7 +11,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace rock_crusher_test {
 
 using namespace qx::stage08;
 
@@ -171,5 +171,5 @@ TEST_F(RockCrusherTest, RetreatsWhenItsTimeIsUp) {
   EXPECT_GT(f, 60);
 }
 
-}  // namespace
+}  // namespace rock_crusher_test
 }  // namespace qx

@@ -12,7 +12,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace sky_fortress_test {
 
 using namespace qx::stage06;
 
@@ -316,5 +316,5 @@ TEST_F(SkyFortressTest, DiesToTheBurntHullThatSinksAndTakesItsPartsWithIt) {
   EXPECT_LT(e.scale, 90.0) << "sinking into the clouds";
 }
 
-}  // namespace
+}  // namespace sky_fortress_test
 }  // namespace qx

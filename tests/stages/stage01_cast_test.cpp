@@ -10,7 +10,7 @@
 #include "stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace stage01_cast_test {
 
 constexpr int32_t kPlatformCode = 185;  // layer 4, kind 25
 constexpr int32_t kHangarCode = 92;     // layer 2, kind 28
@@ -462,5 +462,5 @@ TEST_F(Stage01CastTest, LightTankCellsSetToughnessTracksAndWhetherItDrives) {
   }
 }
 
-}  // namespace
+}  // namespace stage01_cast_test
 }  // namespace qx

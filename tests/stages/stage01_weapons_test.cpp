@@ -14,7 +14,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace stage01_weapons_test {
 
 constexpr int32_t kHangarCode = 92;    // layer 2, kind 28
 constexpr int32_t kMidBossCode = 190;  // layer 4, kind 30
@@ -398,5 +398,5 @@ TEST_F(Stage01WeaponsTest, BossTankBarrelBurstFiresOnceAsItsCountGrowsFromFiveTo
   }
 }
 
-}  // namespace
+}  // namespace stage01_weapons_test
 }  // namespace qx

@@ -10,7 +10,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace stage03_cast_test {
 
 constexpr int32_t kBatteryCode = 89;    // layer 2, kind 25
 constexpr int32_t kGunshipCode = 188;   // layer 4, kind 28
@@ -310,5 +310,5 @@ TEST_F(Stage3Test, SceneryEntersByItsOwnMarginAndRidesWithTheGround) {
   }
 }
 
-}  // namespace
+}  // namespace stage03_cast_test
 }  // namespace qx

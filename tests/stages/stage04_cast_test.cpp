@@ -16,7 +16,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace stage04_cast_test {
 
 using namespace stage04;
 
@@ -563,5 +563,5 @@ TEST_F(SkimmerTest, RetreatsAfterItsTimeAndDiesIntoItsBurntHull) {
   EXPECT_DOUBLE_EQ(d.x, x - 1.0);
 }
 
-}  // namespace
+}  // namespace stage04_cast_test
 }  // namespace qx

@@ -13,7 +13,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace stage05_cast_test {
 
 constexpr int32_t kHalfTrackCode = 89;  // layer 2, kind 25
 constexpr int32_t kMarkerCode = 90;     // layer 2, kind 26
@@ -272,5 +272,5 @@ TEST_F(Stage5Test, OtherMarkerCellsStayTheConvoysOwn) {
   EXPECT_EQ(tanks.cell, -1);
 }
 
-}  // namespace
+}  // namespace stage05_cast_test
 }  // namespace qx

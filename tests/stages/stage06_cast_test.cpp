@@ -12,7 +12,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace stage06_cast_test {
 
 constexpr int32_t kMarkerCode = 90;       // layer 2, kind 26
 constexpr int32_t kGunshipCode = 188;     // layer 4, kind 28
@@ -210,5 +210,5 @@ TEST_F(Stage6Test, TheGunshipIsStageThreesMissileGunship) {
   EXPECT_GT(missiles, 0);
 }
 
-}  // namespace
+}  // namespace stage06_cast_test
 }  // namespace qx

@@ -14,7 +14,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace stage07_cast_test {
 
 using namespace qx::stage07;
 
@@ -366,5 +366,5 @@ TEST_F(Stage7Test, ABroadsideBeamDrawsItsWarningLineFirst) {
   (void)e;
 }
 
-}  // namespace
+}  // namespace stage07_cast_test
 }  // namespace qx

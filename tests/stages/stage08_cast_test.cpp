@@ -13,7 +13,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace stage08_cast_test {
 
 using namespace qx::stage08;
 
@@ -183,5 +183,5 @@ TEST_F(Stage8Test, RockFormationLayoutsByCell) {
   }
 }
 
-}  // namespace
+}  // namespace stage08_cast_test
 }  // namespace qx

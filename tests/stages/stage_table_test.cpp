@@ -16,7 +16,7 @@
 #include "world/stage_map.hpp"
 
 namespace qx {
-namespace {
+namespace stage_table_test {
 
 TEST(StageTable, EveryStageHasItsRowAndAnyOtherNumberAnEmptyOne) {
   for (int stage = 1; stage <= kStageCount; ++stage) {
@@ -99,5 +99,5 @@ TEST(StageTable, EveryStageKindTheRunsMapsPlaceHasAProcedure) {
   }
 }
 
-}  // namespace
+}  // namespace stage_table_test
 }  // namespace qx

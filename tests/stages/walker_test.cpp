@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "stages/stage_fixture.hpp"
+#include "stages/walker_layout.hpp"
 #include "stages/stage_table.hpp"
 
 namespace qx {
-namespace {
+namespace walker_test {
 
-constexpr int32_t kWalkerCode = 88;     // layer 2, kind 24
 constexpr int32_t kFootprintCode = 4;   // layer 0, kind 28
-constexpr int kHatches[6] = {4, 6, 8, 10, 12, 14};
 constexpr int kTurret = 16;
 constexpr int kLiftSound = 36, kLandSound = 37;
 
@@ -417,5 +416,5 @@ TEST_F(WalkerTest, EveryWeaponFiresOnlyItsOwnBulletKinds) {
   EXPECT_EQ(kinds, (std::set<int32_t>{4, 9, 12, 13}));
 }
 
-}  // namespace
+}  // namespace walker_test
 }  // namespace qx

@@ -11,14 +11,13 @@
 #include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "stages/stage_fixture.hpp"
+#include "stages/walker_layout.hpp"
 
 namespace qx {
-namespace {
+namespace walker_weapons_test {
 
-constexpr int32_t kWalkerCode = 88;  // layer 2, kind 24
 constexpr int kOpeningGuns[2] = {0, 1};
 constexpr int kFrontGun = 2;
-constexpr int kHatches[6] = {4, 6, 8, 10, 12, 14};
 constexpr int kTurret = 16, kFanGuns[2] = {17, 18}, kRearGun = 19;
 constexpr int16_t kWreck = 4;
 // Level 101 asks for balance value 2.
@@ -547,5 +546,5 @@ TEST_F(WalkerWeaponsTest, IsCarriedInUntilItReaches208) {
   }
 }
 
-}  // namespace
+}  // namespace walker_weapons_test
 }  // namespace qx
