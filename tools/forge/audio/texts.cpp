@@ -48,8 +48,8 @@ constexpr const char* kRollRoles[] = {
 constexpr const char* kRollLibraries[] = {
     "WITH THANKS TO",
     "  SDL2",
-    "  SDL2_IMAGE",
-    "  SDL2_MIXER",
+    "  SDL2 IMAGE",  // the font has no underscore
+    "  SDL2 MIXER",
     "  LIBOGG AND LIBVORBIS",
     "  CAIRO",
     "  FREETYPE",
