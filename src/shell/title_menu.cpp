@@ -177,7 +177,7 @@ void runDifficultyScreen(TitleMenu& m) {
     }
     return;
   }
-  drawHeading(64, 250, gGame.practice ? "PRACTICE" : "NEW GAME");
+  drawHeading(64, 250, gGame.practice ? "PRACTICE" : gGame.longRun ? kRunItems[kRunLong].label : "NEW GAME");
   drawItems(m, kDifficultyItems, 5);
 }
 

@@ -7,6 +7,7 @@
 
 #include "combat/player_ship.hpp"
 #include "persist/save_slots.hpp"
+#include "shell/hud.hpp"
 #include "shell/game_fixture.hpp"
 #include "shell/stage_access.hpp"
 
@@ -138,6 +139,24 @@ TEST_F(LongRunTest, TheOrdinaryRunStillEndsAfterStageTwoWithoutASave) {
   EXPECT_EQ(seen.endReason, kEndRunComplete);
   EXPECT_FALSE(fileExists(user_ / "Option/sav/save00.dat"));
   EXPECT_FALSE(fileExists(user_ / "Option/long/sav/save00.dat"));
+}
+
+// The ending left while its roll climbs (a quit from the pause menu, a
+// restart, a load) leaves no roll over the next stage played.
+TEST_F(LongRunTest, ARollLeftBehindDoesNotFollowIntoTheNextStage) {
+  gHud.rollLineCount = 12;
+  gHud.rollPosition = 300;
+  int16_t countSeen = -1;
+  everyPresent([&](int64_t n) {
+    if (gGame.stage == 1 && gGame.stageAssetsLoaded && countSeen < 0) {
+      countSeen = gHud.rollLineCount;
+      kit.windowClosed = true;
+    }
+    if (n > 500) kit.windowClosed = true;
+  });
+  EXPECT_EQ(runSingleRun(RunStart{}), 0);
+  EXPECT_EQ(countSeen, 0);
+  EXPECT_EQ(gHud.rollPosition, 0);
 }
 
 }  // namespace
