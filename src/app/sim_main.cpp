@@ -31,6 +31,7 @@ struct Args {
   qx::PilotSkill skill;
   uint32_t pilotSeed = 1;
   bool oneStage = false;
+  bool longRun = false;
   std::string contentDir;
   int difficulty = 1;
   int stage = 1;
@@ -72,6 +73,10 @@ bool parseArgs(int argc, char** argv, Args* a, std::string* error) {
     }
     if (opt == "--one-stage") {
       a->oneStage = true;
+      continue;
+    }
+    if (opt == "--long-run") {
+      a->longRun = true;
       continue;
     }
     if (!next(&v)) {
@@ -156,7 +161,10 @@ int main(int argc, char** argv) {
           "                   [--difficulty 0..3] [--stage N] [--from-restart 1..8]\n"
           "                   [--frames N] [--digest-at N,N,..] [--digest-every N]\n"
           "                   [--save-replay FILE] [--content DIR] [--user-dir DIR]\n"
-          "                   [--pilot-skill perfect|middling|novice] [--pilot-seed N] [--one-stage]\n");
+          "                   [--pilot-skill perfect|middling|novice] [--pilot-seed N] [--one-stage]\n"
+          "                   [--long-run]\n"
+          "--long-run plays the run that goes on past stage 2 to the ending; a replay\n"
+          "of one says so itself.\n");
       return 0;
     }
     return fail(error);
@@ -167,6 +175,7 @@ int main(int argc, char** argv) {
   start.difficulty = static_cast<int16_t>(args.difficulty);
   start.stage = static_cast<int16_t>(args.stage);
   start.restartPoint = static_cast<int16_t>(args.restartPoint);
+  start.longRun = args.longRun;
   if (!args.script.empty()) {
     std::string text;
     if (!qx::readWholeFile(args.script, &text)) return fail("cannot read script " + args.script);
@@ -174,7 +183,8 @@ int main(int argc, char** argv) {
   } else if (!args.replay.empty()) {
     if (!qx::loadReplayFile(args.replay.c_str())) return fail("cannot read replay " + args.replay);
     start.playMode = qx::kPlayReplay;
-    start.difficulty = static_cast<int16_t>(qx::gReplayStream[0]);
+    start.difficulty = static_cast<int16_t>(qx::gReplayStream[0] & 3);
+    start.longRun = qx::gGame.longRun != 0;
   }
   // A replay checked against the digests its recording left beside it.
   qx::ReplayCheck check;
@@ -183,7 +193,8 @@ int main(int argc, char** argv) {
       return fail("no readable check file " + qx::replayCheckPath(args.verify));
     if (!qx::loadReplayFile(args.verify.c_str())) return fail("cannot read replay " + args.verify);
     start.playMode = qx::kPlayReplay;
-    start.difficulty = static_cast<int16_t>(qx::gReplayStream[0]);
+    start.difficulty = static_cast<int16_t>(qx::gReplayStream[0] & 3);
+    start.longRun = qx::gGame.longRun != 0;
     start.stage = check.stage;
     if (args.frames < 0)
       args.frames = check.endFrame > 0 ? check.endFrame + 1 : static_cast<long long>(check.count) * qx::kCheckEvery;
@@ -299,9 +310,11 @@ int main(int argc, char** argv) {
     if (qx::gGame.leaveStage) endReason = qx::gGame.endReason;
     // The frame that clears the last stage of the run ends it once this
     // hook returns.
-    const bool clearing = qx::gGame.stageEndSeq >= 1000 && qx::gShip.deathTimer == 0 &&
-                          qx::gGame.stageEndCounter + 1 >= 100000;
-    if (clearing && (qx::gGame.stage >= qx::kLastRunStage || qx::gGame.practice)) endReason = qx::kEndRunComplete;
+    // (The ending's roll sets the counter itself.)
+    const bool clearing = (qx::gGame.stageEndSeq >= 1000 && qx::gShip.deathTimer == 0 &&
+                           qx::gGame.stageEndCounter + 1 >= 100000) ||
+                          qx::gGame.stageEndCounter >= 100000;
+    if (clearing && qx::nextStageOfRun(qx::gGame.stage) == 0) endReason = qx::kEndRunComplete;
     // One stage only: its clear ends the run.
     if (clearing && args.oneStage) {
       stageCleared = true;

@@ -16,6 +16,7 @@
 #include "platform/sdl/web/web_platform.hpp"
 #include "platform/sdl/web/web_storage.hpp"
 #include "shell/main_loop.hpp"
+#include "shell/stage_access.hpp"
 #include "shell/state_digest.hpp"
 
 namespace {
@@ -55,9 +56,10 @@ void printDigestsEvery(long long every) {
     if (frame % every == 0)
       std::printf("frame %lld digest %016llx\n", frame,
                   static_cast<unsigned long long>(qx::digestSimulation()));
-    const bool clearing = g.stageEndSeq >= 1000 && qx::gShip.deathTimer == 0 && g.stageEndCounter + 1 >= 100000;
+    const bool clearing = (g.stageEndSeq >= 1000 && qx::gShip.deathTimer == 0 && g.stageEndCounter + 1 >= 100000) ||
+                          g.stageEndCounter >= 100000;
     const bool runOver = (g.leaveStage && g.endReason == qx::kEndGameOver) ||
-                         (clearing && (g.stage >= qx::kLastRunStage || g.practice));
+                         (clearing && qx::nextStageOfRun(g.stage) == 0);
     if (runOver)
       std::printf("end frame %lld score %d digest %016llx\n", frame, g.score,
                   static_cast<unsigned long long>(qx::digestSimulation()));

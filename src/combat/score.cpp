@@ -38,7 +38,7 @@ void addScore(int32_t points, bool allowExtend) {
 }
 
 int32_t shownHiScore() {
-  const int32_t best = gRecords.hiScore[difficultySlot()];
+  const int32_t best = runHiScore(difficultySlot());
   return gGame.score > best ? gGame.score : best;
 }
 

@@ -35,6 +35,10 @@ struct GameState {
   int16_t difficulty = kNormal;
   int16_t lastDifficulty = kNormal;
   uint8_t practice = 0;
+  // The run that goes on past stage 2 to the ending (offered once a run has
+  // been completed); 0 for the ordinary run. It keeps its own high scores,
+  // save slots and replays, and its replays say so in their first byte.
+  uint8_t longRun = 0;
   int16_t lastClearedStage = 0;
   uint8_t restartStage = 0;
   uint8_t continueAtCheckpoint = 0;
@@ -83,6 +87,7 @@ struct GameState {
 
 struct Records {
   int32_t hiScore[4] = {0, 0, 0, 0};
+  int32_t longRunHiScore[4] = {0, 0, 0, 0};  // the long run's own
   int16_t startStage[4] = {0, 0, 0, 0};
   int32_t screenshotNumber = 0;
 };
@@ -99,6 +104,11 @@ struct Options {
 
 extern GameState gGame;
 extern Records gRecords;
+
+// The high score the running kind of run is measured against, by difficulty.
+inline int32_t& runHiScore(int difficulty) {
+  return gGame.longRun ? gRecords.longRunHiScore[difficulty & 3] : gRecords.hiScore[difficulty & 3];
+}
 extern Options gOptions;
 
 }  // namespace qx

@@ -12,7 +12,7 @@ namespace qx {
 
 namespace {
 
-const char* const kClearedFolders[3] = {"Option/sav", "replay", "ScreenShots"};
+const char* const kClearedFolders[] = {"Option/sav", "replay", "ScreenShots", "Option/long/sav", "replay/long"};
 
 }  // namespace
 

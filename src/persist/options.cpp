@@ -139,6 +139,9 @@ constexpr PadFile kPadFiles[4] = {
 
 const char* const kScoreFiles[4] = {"Option/score0.dat", "Option/score1.dat", "Option/score2.dat",
                                     "Option/score3.dat"};
+// The long run's own high scores, in its own folder.
+const char* const kLongRunScoreFiles[4] = {"Option/long/score0.dat", "Option/long/score1.dat",
+                                           "Option/long/score2.dat", "Option/long/score3.dat"};
 const char* const kStartFiles[4] = {"Option/start0.dat", "Option/start1.dat", "Option/start2.dat",
                                     "Option/start3.dat"};
 
@@ -187,13 +190,16 @@ void saveOptions() {
 }
 
 void loadHighScores() {
-  for (int d = 0; d < 4; ++d) readValue(kScoreFiles[d], &gRecords.hiScore[d], 0, 99999999);
+  for (int d = 0; d < 4; ++d) {
+    readValue(kScoreFiles[d], &gRecords.hiScore[d], 0, 99999999);
+    readValue(kLongRunScoreFiles[d], &gRecords.longRunHiScore[d], 0, 99999999);
+  }
 }
 
 void saveHighScore() {
   const int d = gGame.difficulty & 3;
-  gRecords.hiScore[d] = gGame.score;
-  writeNumber(kScoreFiles[d], gRecords.hiScore[d]);
+  runHiScore(d) = gGame.score;
+  writeNumber(gGame.longRun ? kLongRunScoreFiles[d] : kScoreFiles[d], gGame.score);
 }
 
 void loadStartRecords() {
@@ -233,6 +239,8 @@ void clearRecordsForDataReset() {
   for (int d = 0; d < 4; ++d) {
     gRecords.hiScore[d] = 0;
     writeNumber(kScoreFiles[d], 0);
+    gRecords.longRunHiScore[d] = 0;
+    writeNumber(kLongRunScoreFiles[d], 0);
     gRecords.startStage[d] = 0;
   }
   saveStartRecords();

@@ -32,24 +32,35 @@ bool isRegularFile(const std::filesystem::path& path) {
   return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::regular;
 }
 
+// Where a replay comes from decides how its first byte is read.
+enum class Header {
+  Ordinary,  // the ordinary run's folder and the demonstration: a difficulty
+  Marked,    // the long run's folder and a path given from outside: the mark counts
+};
+
 // Reads up to the stream's size; missing bytes stay 0. The difficulty byte
 // is masked to 0..3 so it always names a difficulty, and the stream keeps
-// the masked value so the run and its stream agree.
-void settleStream() {
-  gReplayStream[0] &= 3;
-  gGame.difficulty = gReplayStream[0];
+// the masked value so the run and its stream agree. Where the mark counts,
+// it is kept and names the kind of run.
+void settleStream(Header header) {
+  const bool longRun = header == Header::Marked && (gReplayStream[0] & kLongRunMark) != 0;
+  gReplayStream[0] = static_cast<uint8_t>((gReplayStream[0] & 3) | (longRun ? kLongRunMark : 0));
+  gGame.difficulty = gReplayStream[0] & 3;
+  gGame.longRun = longRun ? 1 : 0;
 }
+
+std::string replayFolder() { return gGame.longRun ? "replay/long/" : "replay/"; }
 
 // Bytes beyond the stream are ignored; a file that is not a regular one
 // loads as no file at all.
-bool loadStreamFrom(const std::string& path) {
+bool loadStreamFrom(const std::string& path, Header header) {
   std::memset(gReplayStream, 0, sizeof gReplayStream);
   gGame.replayPos = 1;
   std::string bytes;
   const ReadStatus status = path.empty() ? ReadStatus::Missing : readRegularFile(path, kReplayStreamSize, &bytes);
   const bool opened = status == ReadStatus::Read || status == ReadStatus::TooLong;
   if (opened && !bytes.empty()) std::memcpy(gReplayStream, bytes.data(), bytes.size());
-  settleStream();
+  settleStream(header);
   return opened;
 }
 
@@ -57,7 +68,7 @@ ReplaySave writeReplay(bool replace) {
   char name[48];
   if (!replayFileName(name, sizeof name)) return ReplaySave::Failed;
   const std::string bytes(reinterpret_cast<const char*>(gReplayStream), sizeof gReplayStream);
-  const std::string path = userPath(std::string("replay/") + name);
+  const std::string path = userPath(replayFolder() + name);
   std::string why;
   const bool written = replace ? writeFileAtomic(path, bytes, &why) : writeNewFile(path, bytes, &why);
   if (!written) {
@@ -101,11 +112,12 @@ bool isReplayName(const char* name) {
 }
 
 void loadReplay(const char* name) {
+  const Header header = gGame.longRun ? Header::Marked : Header::Ordinary;
   if (!isReplayName(name)) {
-    loadStreamFrom({});
+    loadStreamFrom({}, header);
     return;
   }
-  loadStreamFrom(userPath(std::string("replay/") + name));
+  loadStreamFrom(userPath(replayFolder() + name), header);
 }
 
 void loadReplayBytes(const uint8_t* data, size_t size) {
@@ -113,17 +125,19 @@ void loadReplayBytes(const uint8_t* data, size_t size) {
   gGame.replayPos = 1;
   const size_t n = size < static_cast<size_t>(kReplayStreamSize) ? size : static_cast<size_t>(kReplayStreamSize);
   if (n > 0) std::memcpy(gReplayStream, data, n);
-  settleStream();
+  settleStream(Header::Ordinary);
 }
 
-void loadDemoReplay() { loadStreamFrom(contentPath("data_noenc/mihon.rpy")); }
+void loadDemoReplay() { loadStreamFrom(contentPath("data_noenc/mihon.rpy"), Header::Ordinary); }
 
-bool loadReplayFile(const char* path) { return loadStreamFrom(path == nullptr ? std::string() : path); }
+bool loadReplayFile(const char* path) {
+  return loadStreamFrom(path == nullptr ? std::string() : path, Header::Marked);
+}
 
 int listReplays() {
   gReplayList.count = 0;
   std::error_code ec;
-  std::filesystem::directory_iterator it(userPath("replay"), ec);
+  std::filesystem::directory_iterator it(userPath(replayFolder()), ec);
   if (ec) return 0;
   // The error-code forms only: a folder changing under the walk ends it
   // instead of throwing.

@@ -8,6 +8,10 @@
 namespace qx {
 
 constexpr int kMaxReplays = 1000;
+// The first byte of a replay holds its difficulty (0..3); a replay of the
+// long run adds this mark. The ordinary run's replays never carry it, and
+// in the ordinary run's folder it is not read.
+constexpr uint8_t kLongRunMark = 0x04;
 constexpr int kReplayNameMin = 4;
 constexpr int kReplayNameMax = 28;
 constexpr int kReplayNameStride = 32;
@@ -29,14 +33,17 @@ ReplaySave saveNewReplay();
 // "replay/<DIFFICULTY>-%09dpts.rpy" for the current difficulty and score;
 // false when the buffer is too small.
 bool replayFileName(char* out, int size);
-// Loads "replay/<name>" into the stream (an unsafe or unreadable name loads
-// an all-zero stream) and takes the difficulty from element 0.
+// Loads "replay/<name>" (the long run's: "replay/long/<name>") into the
+// stream (an unsafe or unreadable name loads an all-zero stream) and takes
+// the difficulty from element 0, and in the long run's folder the kind of
+// run as well.
 void loadReplay(const char* name);
 void loadDemoReplay();
 // The same rules for a replay already in memory.
 void loadReplayBytes(const uint8_t* data, size_t size);
 // The same loader for a path given outside the game (the headless runner):
 // false, with an all-zero stream, when it is not a readable regular file.
+// The first byte's mark says which kind of run it plays back.
 bool loadReplayFile(const char* path);
 // True for a plain file name a listing may yield: 4..28 characters, ".rpy",
 // no path separators, not "." or "..".

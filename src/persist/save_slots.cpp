@@ -41,9 +41,10 @@ constexpr FieldRange kFieldRanges[kSlotValueCount] = {
 
 const char* const kInfoNames[4] = {"  EASY", "NORMAL", "  HARD", "INSANE"};
 
+// The long run's slots are its own, in a folder beside the ordinary run's.
 std::string slotPath(int slot) {
-  char rel[32];
-  std::snprintf(rel, sizeof rel, "Option/sav/save%02d.dat", slot);
+  char rel[40];
+  std::snprintf(rel, sizeof rel, gGame.longRun ? "Option/long/sav/save%02d.dat" : "Option/sav/save%02d.dat", slot);
   return userPath(rel);
 }
 

@@ -200,7 +200,8 @@ void ensureUserFolders() {
   std::error_code ec;
   fs::create_directories(userDir(), ec);
   if (ec) reportFileProblem("cannot create folder", userDir(), ec.message());
-  for (const char* sub : {"Option", "Option/sav", "replay", "ScreenShots"}) {
+  // The long run keeps its records, saves and replays in folders of its own.
+  for (const char* sub : {"Option", "Option/sav", "replay", "ScreenShots", "Option/long", "Option/long/sav", "replay/long"}) {
     const std::string path = userPath(sub);
     const int fd = openFolder(path, true);
     if (fd < 0) {
@@ -266,7 +267,8 @@ bool writeNewFile(const std::string& path, const std::string& bytes, std::string
 }
 
 void removeStaleTempFiles() {
-  for (const char* sub : {"Option", "Option/sav", "replay", "ScreenShots"}) {
+  // The long run keeps its records, saves and replays in folders of its own.
+  for (const char* sub : {"Option", "Option/sav", "replay", "ScreenShots", "Option/long", "Option/long/sav", "replay/long"}) {
     std::string leaf;
     const int dir = openParentDir(userPath(std::string(sub) + "/x"), &leaf);
     if (dir < 0) continue;

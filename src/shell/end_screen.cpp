@@ -163,7 +163,7 @@ bool endScreen(bool finished) {
     gGame.stage = 0;
     return true;
   }
-  if (gGame.playMode == kPlayNormal && gGame.score > gRecords.hiScore[gGame.difficulty & 3]) saveHighScore();
+  if (gGame.playMode == kPlayNormal && gGame.score > runHiScore(gGame.difficulty)) saveHighScore();
   if (!finished) {
     loadMusicSet(kGameOverMusicSet);
     playTrack(0);

@@ -148,6 +148,11 @@ void resetStageTally() {
   gHud.largeBonusValue = -1;
 }
 
+void resetStaffRoll() {
+  gHud.rollLineCount = 0;
+  gHud.rollPosition = 0;
+}
+
 void drawFadeOverlay() {
   if (gGame.fadeLevel <= 0) return;
   PlatformLayer& kit = platform();

@@ -26,5 +26,8 @@ void drawHud(int pauseConfirm);
 void drawFadeOverlay();
 // Forgets the tally values so the next tally computes them afresh.
 void resetStageTally();
+// No roll: a stage left while the ending's roll was climbing (a quit, a
+// restart, a load) must not carry it into the next.
+void resetStaffRoll();
 
 }  // namespace qx

@@ -5,6 +5,7 @@
 
 #include "persist/options.hpp"
 #include "persist/replay_check.hpp"
+#include "persist/replays.hpp"
 #include "platform/platform.hpp"
 #include "media/audio.hpp"
 #include "core/game_state.hpp"
@@ -138,7 +139,7 @@ void applyInputBits(uint8_t b) {
 
 void startRecording() {
   std::memset(gReplayStream, 0, sizeof gReplayStream);
-  gReplayStream[0] = static_cast<uint8_t>(gGame.difficulty);
+  gReplayStream[0] = static_cast<uint8_t>(gGame.difficulty | (gGame.longRun ? kLongRunMark : 0));
   gGame.replayPos = 1;
   startReplayCheck();
 }

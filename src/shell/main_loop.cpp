@@ -137,16 +137,29 @@ void clearStage() {
   if (gGame.stage == kLastRunStage && !gGame.practice && !isPlayback()) noteRunCompleted();
   gShip.recoverCredits += 1;
   gGame.lastClearedStage = gGame.stage;
-  gGame.stage += 1;
+  const int16_t next = nextStageOfRun(gGame.stage);
+  gGame.stage = next;
   gShip.bonusSmallCount = 0;
   gShip.bonusLargeCount = 0;
   gGame.leaveStage = 1;
-  if (gGame.stage > kLastRunStage || gGame.practice) {
+  if (next == 0) {
     gGame.endReason = kEndRunComplete;
-    gGame.stage = 0;
   } else {
     gGame.stageFrame = 0;
   }
+}
+
+// The run's own stages: the ordinary run's two, and every stage of the long
+// run. The pause menu belongs to them (and to practice of any stage).
+bool runStage() { return gGame.stage <= kLastRunStage || gGame.longRun; }
+
+// The AUTO slot is written as the run goes on to the stage after the one it
+// has just cleared; neither practice nor watching a replay writes it, nor
+// a restart or a load (which forget the last clear).
+bool autoSaveDue() {
+  if (gGame.lastClearedStage < 1 || gGame.practice || isPlayback()) return false;
+  if (gGame.longRun) return nextLongRunStage(gGame.lastClearedStage) == gGame.stage;
+  return gGame.lastClearedStage + 1 == gGame.stage && gGame.stage <= kLastRunStage;
 }
 
 // Returns false when the frame loop must end at once (a save or load menu
@@ -239,7 +252,7 @@ void frameLoop(StagePass& pass) {
 
     bool paused = gGame.paused;
     // The pause menu belongs to the run's stages and to practice of any stage.
-    if ((gGame.stage <= kLastRunStage || gGame.practice) && !isPlayback() && pauseKeyPressed()) {
+    if ((runStage() || gGame.practice) && !isPlayback() && pauseKeyPressed()) {
       gGame.paused = !gGame.paused;
       if (gGame.stageEndCounter >= kPauseLockout) {
         gGame.paused = 0;
@@ -287,10 +300,7 @@ void actOnEndReason(const StagePass& pass) {
 void stageLoop() {
   while (gGame.stage > 0) {
     gGame.leaveStage = 0;
-    // Neither practice nor watching a replay writes the AUTO slot.
-    if (gGame.lastClearedStage >= 1 && !gGame.practice && !isPlayback() &&
-        gGame.lastClearedStage + 1 == gGame.stage && gGame.stage <= kLastRunStage)
-      writeSaveSlot(0);
+    if (autoSaveDue()) writeSaveSlot(0);
     gGame.sceneMode = 0;
     gGame.stageEndCounter = 0;
     gGame.endReason = kEndNone;
@@ -479,6 +489,7 @@ int runSingleRun(const RunStart& start) {
   gGame.difficulty = start.difficulty;
   gGame.playMode = start.playMode;
   gGame.practice = 0;
+  gGame.longRun = start.longRun ? 1 : 0;
   gGame.stage = start.stage;
   if (start.restartPoint > 0 && start.playMode == kPlayNormal) {
     gGame.playMode = kPlayUnrecorded;

@@ -33,6 +33,9 @@ struct RunStart {
   // Above 0: start at this restart point of the stage, Unrecorded, the way
   // a CONTINUE resumes (the opening objects of the stage are not placed).
   int16_t restartPoint = 0;
+  // The long run: it goes on past stage 2 to the ending (a replay of one
+  // says so in its first byte).
+  bool longRun = false;
 };
 int runSingleRun(const RunStart& start);
 

@@ -41,6 +41,7 @@ void initGameState() {
   gGame.score = 0;
   gGame.extendCounter = 0;
   for (int32_t& s : gRecords.hiScore) s = 0;
+  for (int32_t& s : gRecords.longRunHiScore) s = 0;
   gGame.leaveStage = 0;
   gGame.stageFrame = 0;
   gShip.deathTimer = 0;

@@ -31,6 +31,7 @@ enum TitleScreen : int {
   kScreenDisplay = 6,
   kScreenPadConfig = 7,
   kScreenDataReset = 8,
+  kScreenRunKind = 9,
 };
 
 struct TitleMenu {
@@ -45,6 +46,7 @@ struct TitleMenu {
   int capturedPad = 0;   // lowest joypad button 1..8 down now (index 4..11)
   uint8_t windowedAtEntry = 0, resolutionAtEntry = 0;
   Handle dialog = 0;
+  int16_t runFor = 0;    // the top item (NEW GAME, CONTINUE, REPLAY) the run choice is for
 };
 
 // Moves to another screen; the screen's age and blink restart.

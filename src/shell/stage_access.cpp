@@ -24,6 +24,18 @@ bool stageExists(int stage) {
   return stageRow(stage).castBuilt && stageMapPresent(stage);
 }
 
+int16_t nextLongRunStage(int stage, bool (*exists)(int)) {
+  for (int s = (stage < 1 ? 1 : stage + 1); s <= kStageCount; ++s)
+    if (exists(s)) return static_cast<int16_t>(s);
+  return 0;
+}
+
+int16_t nextStageOfRun(int stage) {
+  if (gGame.practice) return 0;
+  if (gGame.longRun) return nextLongRunStage(stage);
+  return stage + 1 > kLastRunStage ? 0 : static_cast<int16_t>(stage + 1);
+}
+
 PracticeStages practiceStages(int startRecord, bool unlocked, bool (*exists)(int)) {
   PracticeStages list{};
   int reached = startRecord < 1 ? 1 : startRecord;

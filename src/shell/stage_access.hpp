@@ -15,6 +15,15 @@ bool stageMapPresent(int stage);
 // present. Nothing outside 1..11.
 bool stageExists(int stage);
 
+// The stage the running run goes on to after clearing this one, or 0 when
+// the clear ends the run: the ordinary run ends after stage 2 (or any later
+// stage it was started on), practice after any stage. The long run goes on
+// through every existing stage up to the ending; a stage whose cast is not
+// built yet is passed over, as PRACTICE leaves it out.
+int16_t nextStageOfRun(int stage);
+// The long run's stage after this one that exists, 0 after the last.
+int16_t nextLongRunStage(int stage, bool (*exists)(int) = stageExists);
+
 // The STAGE choices of PRACTICE, in the order the menu steps through them.
 struct PracticeStages {
   int16_t stage[kStageCount];

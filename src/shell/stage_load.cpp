@@ -88,6 +88,7 @@ void resetStageState() {
   resetStageMap();
   resetEnemyLayerTops();
   resetStageTally();
+  resetStaffRoll();
   resetStageSharedForLoad();
   gDrawOrder = DrawOrder{};
   if (gGame.continueAtCheckpoint)

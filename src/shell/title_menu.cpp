@@ -6,6 +6,7 @@
 #include "persist/options.hpp"
 #include "persist/replays.hpp"
 #include "persist/save_slots.hpp"
+#include "persist/stage_unlock.hpp"
 #include "platform/paths.hpp"
 #include "platform/platform.hpp"
 #include "media/audio.hpp"
@@ -48,6 +49,12 @@ constexpr MenuItem kDifficultyItems[5] = {
     {"EASY", 80, 322}, {"NORMAL", 80, 358}, {"HARD", 80, 394}, {"INSANE", 80, 430}, {"RETURN", 80, 466}};
 constexpr int kDifficultyReturn = 4;
 
+// Once a run has been completed, NEW GAME, CONTINUE and REPLAY first ask
+// which run: the ordinary one, or the one that goes on to the ending, which
+// keeps its own saves, replays and high scores.
+constexpr MenuItem kRunItems[3] = {{"FIRST TWO STAGES", 80, 322}, {"ALL THE WAY", 80, 358}, {"RETURN", 80, 394}};
+enum RunItem { kRunOrdinary, kRunLong, kRunReturn };
+
 int moveToward(int value, int target, int step) {
   if (value < target) return std::min(value + step, target);
   return std::max(value - step, target);
@@ -64,8 +71,9 @@ void startDemo(TitleMenu& m) {
   m.started = true;
 }
 
-void actOnTopItem(TitleMenu& m) {
-  switch (m.cursor) {
+// What a top item does once the kind of run is settled.
+void startTopItem(TitleMenu& m, int item) {
+  switch (item) {
     case kNewGame:
       gGame.playMode = kPlayNormal;
       changeScreen(m, kScreenDifficulty, gGame.lastDifficulty);
@@ -106,8 +114,37 @@ void actOnTopItem(TitleMenu& m) {
   }
 }
 
+bool asksWhichRun(int item) { return gStagesUnlocked && (item == kNewGame || item == kContinue || item == kReplay); }
+
+void actOnTopItem(TitleMenu& m) {
+  if (asksWhichRun(m.cursor)) {
+    m.runFor = m.cursor;
+    changeScreen(m, kScreenRunKind, gGame.longRun ? kRunLong : kRunOrdinary);
+    return;
+  }
+  gGame.longRun = 0;
+  startTopItem(m, m.cursor);
+}
+
+void runRunKindScreen(TitleMenu& m) {
+  if (m.confirm == 0) m.cursor = static_cast<int16_t>(menuCursor(m.cursor, 3, 0));
+  if (confirmStep(m, true)) {
+    if (m.cursor == kRunReturn) {
+      gGame.longRun = 0;
+      changeScreen(m, kScreenTop, m.runFor);
+      return;
+    }
+    gGame.longRun = m.cursor == kRunLong ? 1 : 0;
+    startTopItem(m, m.runFor);
+    return;
+  }
+  drawHeading(64, 250, kTopItems[m.runFor].label);
+  drawItems(m, kRunItems, 3);
+}
+
 void runTopScreen(TitleMenu& m) {
   gGame.practice = 0;
+  gGame.longRun = 0;
   if (m.confirm == 0) {
     const int16_t before = m.cursor;
     m.cursor = static_cast<int16_t>(menuCursor(m.cursor, 6, 0));
@@ -140,7 +177,7 @@ void runDifficultyScreen(TitleMenu& m) {
     }
     return;
   }
-  drawHeading(64, 250, gGame.practice ? "PRACTICE" : "NEW GAME");
+  drawHeading(64, 250, gGame.practice ? "PRACTICE" : gGame.longRun ? kRunItems[kRunLong].label : "NEW GAME");
   drawItems(m, kDifficultyItems, 5);
 }
 
@@ -155,6 +192,7 @@ void runScreen(TitleMenu& m) {
     case kScreenDisplay: runDisplayScreen(m); break;
     case kScreenPadConfig: runPadConfigScreen(m); break;
     case kScreenDataReset: runDataResetScreen(m); break;
+    case kScreenRunKind: runRunKindScreen(m); break;
     default: changeScreen(m, kScreenTop, 0); break;
   }
 }
@@ -246,6 +284,7 @@ bool titleMenu() {
   seedRandom(1);
   gGame.playMode = kPlayNormal;
   gGame.practice = 0;
+  gGame.longRun = 0;
   loadMusicSet(kTitleMusicSet);
   playTrack(0);
 

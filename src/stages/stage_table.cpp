@@ -12,6 +12,7 @@
 #include "stages/stage06/stage06.hpp"
 #include "stages/stage07/stage07.hpp"
 #include "stages/stage08/stage08.hpp"
+#include "stages/stage11/stage11.hpp"
 
 namespace qx {
 
@@ -46,7 +47,7 @@ const StageRow kRows[kStageCount] = {
     {8, &stage08::kCast, &stage08::kPictures, &stage08::kSounds, false, true},
     {9, &kMarkersOnly, &kNoPictures, &kSounds9, false, false},
     {10, &kNoCast, &kNoPictures, &kSounds10, false, false},
-    {11, &kNoCast, &kNoPictures, &kNoSounds, false, false},
+    {11, &stage11::kCast, &stage11::kPictures, &stage11::kSounds, false, true},
 };
 const StageRow kNoStage = {0, &kNoCast, &kNoPictures, &kNoSounds, false, false};
 

@@ -179,6 +179,37 @@ TEST_F(ShipTest, RollMovesOneStepPerFrameAndStaysInRange) {
   EXPECT_EQ(gShip.roll, 22) << "level again after a still minute";
 }
 
+// On the ending's stage the ship is the carrier's passenger: its roll stays
+// as it was, its flame keeps the strength it has, and no pod is drawn.
+TEST_F(ShipTest, OnTheEndingTheRollStaysTheFlameKeepsItsStrengthAndNoPodIsDrawn) {
+  struct Case {
+    int16_t stage;
+    int16_t rollAfter, jetAlphaAfter;
+    bool podsDrawn;
+  };
+  const Case cases[] = {{1, 22, 255, true}, {11, 30, 100, false}};
+  for (const Case& c : cases) {
+    gGame.stage = c.stage;
+    gShip.roll = 30;
+    gShip.jetAlpha = 100;
+    gShip.weaponLevel[0] = gShip.weaponLevel[1] = 3;
+    holdOnly({});
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(gShip.roll, c.rollAfter) << c.stage;
+    EXPECT_EQ(gShip.jetAlpha, c.jetAlphaAfter) << c.stage;
+    for (int k = 0; k < 3; ++k)
+      for (int cell = 0; cell < 4; ++cell) gImages.pod[k][cell] = 500 + 4 * k + cell;
+    gShip.podY[0] = gShip.y - 56.0;  // out of the hull
+    kit.recordDraws = true;
+    kit.draws.clear();
+    drawShip();
+    bool podSeen = false;
+    for (const auto& d : kit.draws) podSeen = podSeen || (d.image >= 500 && d.image < 512);
+    EXPECT_EQ(podSeen, c.podsDrawn) << c.stage;
+    kit.recordDraws = false;
+  }
+}
+
 TEST_F(ShipTest, PodsTrailTheShipOnlyWhileTheirWeaponIsOn) {
   gShip.weaponLevel[0] = 2;
   for (int i = 0; i < 60; ++i) frame();

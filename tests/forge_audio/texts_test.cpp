@@ -53,9 +53,14 @@ TEST(StaffText, FitsTheRollAndOnlyUsesDrawableCharacters) {
     for (char c : row) {
       int code = std::toupper(static_cast<unsigned char>(c));
       EXPECT_TRUE(code >= 32 && code <= 96) << "no glyph for '" << c << "' in: " << row;
+      // Codes 92 to 96 all draw the glyph of 91, '['.
+      EXPECT_FALSE(code > 91 && code <= 96) << "drawn as '[': '" << c << "' in: " << row;
     }
   }
   EXPECT_NE(text.find("THE QUILLEX TEAM"), std::string::npos);
+  for (const char* library : {"SDL2", "SDL2 IMAGE", "SDL2 MIXER", "LIBVORBIS", "CAIRO", "FREETYPE", "DEJAVU",
+                              "GOOGLETEST", "GOOGLE BENCHMARK", "EMSCRIPTEN"})
+    EXPECT_NE(text.find(library), std::string::npos) << "thanks to " << library;
 }
 
 }  // namespace

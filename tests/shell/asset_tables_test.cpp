@@ -264,7 +264,7 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
   loadCommonGraphics();
   loadStandardSet(1);
   std::set<std::string> loaded(kit_.loadedImages.begin(), kit_.loadedImages.end());
-  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8}) {
+  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 11}) {
     loadStageGraphics(stage, *stageRow(stage).pictures);
     loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
     const ImageLoadList list = *stageRow(stage).pictures;

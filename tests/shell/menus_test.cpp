@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_fixture.hpp"
+#include "persist/replays.hpp"
 #include "shell/hud.hpp"
 
 namespace qx::testing {
@@ -158,6 +159,39 @@ TEST_F(MenuTest, DifficultyReturnGoesBackToTheTopMenu) {
   EXPECT_EQ(stagePlayMode_, kPlayNormal);
   EXPECT_EQ(stageDifficulty_, kNormal);
 }
+
+// Once a run has been completed, NEW GAME first asks which run: the
+// ordinary one or the one that goes all the way, which its recording marks.
+struct RunChoiceCase {
+  const char* name;
+  bool unlocked;
+  int downs;  // on the run choice: 0 FIRST TWO STAGES, 1 ALL THE WAY
+  uint8_t longRun;
+};
+
+class RunChoiceTest : public MenuTest, public ::testing::WithParamInterface<RunChoiceCase> {};
+
+TEST_P(RunChoiceTest, NewGameStartsTheChosenRun) {
+  const RunChoiceCase& c = GetParam();
+  if (c.unlocked) writeFile(user_ / "Option/unlock.dat", "1\n");
+  TapScript script = visit(1);
+  script.keys({kOk});
+  if (c.unlocked) script.times(kDown, c.downs).keys({kOk});
+  script.keys({kOk});
+  EXPECT_EQ(runUntilStage(), 0);
+  ASSERT_TRUE(sawStage_);
+  EXPECT_EQ(stageNumber_, 1);
+  EXPECT_EQ(stagePlayMode_, kPlayNormal);
+  EXPECT_EQ(stageDifficulty_, kNormal);
+  EXPECT_EQ(gGame.longRun, c.longRun);
+  EXPECT_EQ(gReplayStream[0], c.longRun ? (kNormal | kLongRunMark) : kNormal) << "the recording says which run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunChoiceTest,
+                         ::testing::Values(RunChoiceCase{"NotYetOffered", false, 0, 0},
+                                           RunChoiceCase{"FirstTwoStages", true, 0, 0},
+                                           RunChoiceCase{"AllTheWay", true, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PracticeCase {
   const char* name;

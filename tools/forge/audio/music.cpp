@@ -31,7 +31,7 @@ constexpr const SongDef* kSongs[] = {
 #define FORGE_STAGE(number, folder) &folder::kSong,
 #include "stages/stages.def"
 #undef FORGE_STAGE
-    &kSongEnding, &kSongBoss, &kSongTitle, &kSongGameOver, &kSongClear, &kSongBossIntro,
+    &kSongBoss, &kSongTitle, &kSongGameOver, &kSongClear, &kSongBossIntro,
 };
 
 }  // namespace

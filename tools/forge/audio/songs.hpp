@@ -56,7 +56,6 @@ extern const SongDef kSongBoss;
 extern const SongDef kSongBossIntro;
 extern const SongDef kSongTitle;
 extern const SongDef kSongClear;
-extern const SongDef kSongEnding;
 extern const SongDef kSongGameOver;
 
 }  // namespace forge::audio

@@ -35,18 +35,35 @@ constexpr const char* kBalanceHeadings[kBalanceValues] = {
 
 // The roll is drawn in the big font, 16 pixels a character from x 32, so
 // 28 characters fill the width of the upright view. Lines are 30 pixels
-// apart and the roll climbs a pixel a frame, so its length in lines sets how
-// long it lasts: these 58 lines run about as long as the ending track.
+// apart and the roll climbs a pixel a frame once the carrier has left, so
+// its length in lines sets how long the ending lasts: about 57 lines make
+// some half a minute of roll.
 constexpr const char* kRollTitle = "QUILLEX";
 constexpr const char* kRollCredit = "  THE QUILLEX TEAM";
 constexpr const char* kRollRoles[] = {
-    "DIRECTION",    "GAME DESIGN",  "PROGRAMMING", "ART",        "SOUND & MUSIC",
-    "STAGE DESIGN", "ENEMY DESIGN", "TESTING",     "PRODUCTION",
+    "DIRECTION", "GAME DESIGN", "PROGRAMMING", "ART", "SOUND & MUSIC", "STAGE DESIGN", "TESTING",
+};
+// The libraries the game and its forge are built on, with thanks to their
+// makers.
+constexpr const char* kRollLibraries[] = {
+    "WITH THANKS TO",
+    "  SDL2",
+    "  SDL2 IMAGE",  // the font has no underscore
+    "  SDL2 MIXER",
+    "  LIBOGG AND LIBVORBIS",
+    "  CAIRO",
+    "  FREETYPE",
+    "  DEJAVU FONTS",
+    "  GOOGLETEST",
+    "  GOOGLE BENCHMARK",
+    "  EMSCRIPTEN",
+    "  AND ALL THEIR MAKERS",
 };
 constexpr const char* kRollThanks[] = {"SPECIAL THANKS", "  EVERYONE WHO PLAYED"};
 constexpr const char* kRollClosing = "THANK YOU FOR PLAYING";
 constexpr int kGapAfterTitle = 5;
-constexpr int kGapAfterRole = 3;
+constexpr int kGapAfterRole = 2;
+constexpr int kGapAfterLibraries = 3;
 constexpr int kGapBeforeClosing = 4;
 
 }  // namespace
@@ -81,6 +98,8 @@ std::string staffText() {
     line(kRollCredit);
     gap(kGapAfterRole);
   }
+  for (const char* l : kRollLibraries) line(l);
+  gap(kGapAfterLibraries);
   for (const char* l : kRollThanks) line(l);
   gap(kGapBeforeClosing);
   line(kRollClosing);
