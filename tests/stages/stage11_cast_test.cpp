@@ -18,7 +18,7 @@
 #include "stages/stage_fixture.hpp"
 
 namespace qx {
-namespace {
+namespace stage11_cast_test {
 
 namespace fs = std::filesystem;
 using namespace qx::stage11;
@@ -350,5 +350,5 @@ TEST_F(Stage11Test, FarThingsDriftPastSlowerThanNearOnes) {
   }
 }
 
-}  // namespace
+}  // namespace stage11_cast_test
 }  // namespace qx
