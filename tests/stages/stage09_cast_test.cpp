@@ -275,6 +275,27 @@ TEST_F(Stage9Test, AFlagshipFightsAsAPairThenAlone) {
   EXPECT_EQ(upper(e, kFlagshipHatchFirst).hitMode, kHitShotsOnly) << "open hatches can be shot";
 }
 
+// While any turret or cannon stands the hull keeps a third of what hits
+// it; with them all shot off it takes the whole.
+TEST_F(Stage9Test, TheHullIsArmouredWhileItsGunsStand) {
+  struct Case {
+    int gunsLeft;
+    int32_t hit, kept;
+  };
+  for (const Case c : {Case{6, 900, 300}, Case{1, 900, 300}, Case{1, 1000, 333}, Case{0, 900, 900}}) {
+    SetUp();
+    gGame.bossesLeft = 2;
+    gShip.deathTimer = 1;
+    EnemyRecord& e = spawn(kFlagshipCode, 0, 400, -150, 512);
+    frames(2);
+    for (int i = c.gunsLeft; i < kFlagshipTurrets + kFlagshipCannons; ++i) upper(e, i).state = 4;
+    const int32_t full = e.hp;
+    e.hp -= c.hit;
+    frame();
+    EXPECT_EQ(full - e.hp, c.kept) << c.gunsLeft << " guns left";
+  }
+}
+
 // Its time up, it flies off ahead and the stage counts it gone; shot down
 // it burns out (state 5, the burnt hull).
 TEST_F(Stage9Test, AFlagshipRetreatsOrBurnsOut) {

@@ -20,6 +20,8 @@
 // closes; a burster turns only 10 a frame, so a late sidestep leaves it
 // behind, and its blast starts at rest. Turrets, cannons and open hatches
 // can be shot off one by one, and each silences its share of the rota.
+// The hull is armoured while any turret or cannon stands: it keeps only a
+// third of what hits it, so shooting the guns away first shortens the fight.
 //
 // Retreat: after kFlagshipRetreatFrames in play it flies off ahead. Death:
 // state 3 -> 5 with the burnt hull, drifting off with the ground.
@@ -58,6 +60,7 @@ constexpr double kEntrySpeed = 1.2, kStationStep = 1.0, kSwayStep = 0.02, kLeave
 constexpr HitCircle kCircles[] = {{50, 0, 0}, {34, 64, 0}, {34, -64, 0}, {28, 0, -62}, {28, 0, 62}};
 constexpr int kCircleCount = sizeof kCircles / sizeof kCircles[0];
 constexpr int32_t kJetEvery = 240;
+constexpr int32_t kArmourKeeps = 3;  // a third of a hit gets through while the guns stand
 
 // The volleys: one fire timer; each time it runs out the rota moves on.
 constexpr int16_t kVolleyPeriod = 70, kVolleyPhase = 30;
@@ -101,6 +104,9 @@ double& swayDirection(EnemyRecord& e) { return e.auxF[0]; }
 double& stationY(EnemyRecord& e) { return e.auxF[1]; }
 int32_t& rotaStep(EnemyRecord& e) { return e.aux32[0]; }
 int32_t& changeLeft(EnemyRecord& e) { return e.aux32[3]; }
+// The hull's hit points at the end of its last frame: what the shots took
+// since is measured against it.
+double& hullBefore(EnemyRecord& e) { return e.auxFb; }
 
 void start(EnemyRecord& e) {
   e.state = kEnemyActive;
@@ -126,6 +132,7 @@ void start(EnemyRecord& e) {
   e.aux32[kFlagshipPhaseSlot] = kFlagshipEntering;
   e.aux32[kFlagshipPhaseFrameSlot] = 0;
   e.aux32b = kFlagshipRetreatFrames;
+  hullBefore(e) = e.hp;
   if (!attachPartTable(e, kParts)) return;
   requestSound(kSoundJetStart);
 }
@@ -185,6 +192,21 @@ void callVolley(EnemyRecord& e) {
   }
 }
 
+bool gunsStanding(const EnemyRecord& e) {
+  for (int16_t i = kFlagshipTurretFirst; i < kFlagshipCannonFirst + kFlagshipCannons; ++i) {
+    const EnemyPartRecord* p = upperPiece(e, i);
+    if (p && p->state == 2) return true;
+  }
+  return false;
+}
+
+void armour(EnemyRecord& e) {
+  const int32_t before = static_cast<int32_t>(hullBefore(e));
+  const int32_t taken = before - e.hp;
+  if (taken > 0 && gunsStanding(e)) e.hp = before - taken / kArmourKeeps;
+  hullBefore(e) = e.hp;
+}
+
 bool retreat(EnemyRecord& e) {
   if (e.aux32b != 0) return false;
   e.aux16a = kFlagshipLeaving;
@@ -194,6 +216,7 @@ bool retreat(EnemyRecord& e) {
 }
 
 void fight(EnemyRecord& e) {
+  armour(e);
   if (retreat(e)) return;
   if (e.aux16a == kFlagshipFighting) {
     advancePhase(e);
