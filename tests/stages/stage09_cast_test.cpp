@@ -275,14 +275,14 @@ TEST_F(Stage9Test, AFlagshipFightsAsAPairThenAlone) {
   EXPECT_EQ(upper(e, kFlagshipHatchFirst).hitMode, kHitShotsOnly) << "open hatches can be shot";
 }
 
-// While any turret or cannon stands the hull keeps a third of what hits
-// it; with them all shot off it takes the whole.
+// While any turret or cannon stands the hull keeps half of what hits it;
+// with them all shot off it takes the whole.
 TEST_F(Stage9Test, TheHullIsArmouredWhileItsGunsStand) {
   struct Case {
     int gunsLeft;
     int32_t hit, kept;
   };
-  for (const Case c : {Case{6, 900, 300}, Case{1, 900, 300}, Case{1, 1000, 333}, Case{0, 900, 900}}) {
+  for (const Case c : {Case{6, 900, 450}, Case{1, 900, 450}, Case{1, 1001, 500}, Case{0, 900, 900}}) {
     SetUp();
     gGame.bossesLeft = 2;
     gShip.deathTimer = 1;

@@ -20,8 +20,8 @@
 // closes; a burster turns only 10 a frame, so a late sidestep leaves it
 // behind, and its blast starts at rest. Turrets, cannons and open hatches
 // can be shot off one by one, and each silences its share of the rota.
-// The hull is armoured while any turret or cannon stands: it keeps only a
-// third of what hits it, so shooting the guns away first shortens the fight.
+// The hull is armoured while any turret or cannon stands: it keeps only
+// half of what hits it, so shooting the guns away first shortens the fight.
 //
 // Retreat: after kFlagshipRetreatFrames in play it flies off ahead. Death:
 // state 3 -> 5 with the burnt hull, drifting off with the ground.
@@ -60,7 +60,7 @@ constexpr double kEntrySpeed = 1.2, kStationStep = 1.0, kSwayStep = 0.02, kLeave
 constexpr HitCircle kCircles[] = {{50, 0, 0}, {34, 64, 0}, {34, -64, 0}, {28, 0, -62}, {28, 0, 62}};
 constexpr int kCircleCount = sizeof kCircles / sizeof kCircles[0];
 constexpr int32_t kJetEvery = 240;
-constexpr int32_t kArmourKeeps = 3;  // a third of a hit gets through while the guns stand
+constexpr int32_t kArmourKeeps = 2;  // half a hit gets through while the guns stand
 
 // The volleys: one fire timer; each time it runs out the rota moves on.
 constexpr int16_t kVolleyPeriod = 70, kVolleyPhase = 30;

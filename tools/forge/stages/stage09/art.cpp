@@ -74,7 +74,7 @@ void flagshipHull(Cell& c, bool burnt) {
   }
   grille(cr, -100, 0, 16, 44, 6, kGun);
   if (burnt) {
-    burnDamage(cr, c.rng, 0, 0, 110, 100, 40, true);
+    burnDamage(cr, c.rng, 0, 0, 110, 100, 22, true);
     return;
   }
   canopy(cr, 96, 0, 12, 8, kLamp.mix(pal::kWhite, 0.3));
@@ -310,8 +310,8 @@ void blast(Cell& c) {
 }  // namespace
 
 void addArt(Catalogue& c) {
-  addGrainedSingle(c, kDir + "boss.bmp", 256, 240, [](Cell& cell) { flagshipHull(cell, false); }, 0.08);
-  addGrainedSingle(c, kDir + "boss_death.bmp", 256, 240, [](Cell& cell) { flagshipHull(cell, true); }, 0.18);
+  addGrainedSingle(c, kDir + "boss.bmp", 256, 272, [](Cell& cell) { flagshipHull(cell, false); }, 0.08);
+  addGrainedSingle(c, kDir + "boss_death.bmp", 256, 272, [](Cell& cell) { flagshipHull(cell, true); }, 0.18);
   addSheet(c, kDir + "bosspart0.bmp", 3, 3, 1, 48, 48, Finish::Keyed, flagshipTurret);
   addSheet(c, kDir + "bosspart1.bmp", 3, 3, 1, 80, 48, Finish::Keyed, flagshipCannon);
   addSheet(c, kDir + "bosspart2.bmp", 2, 2, 1, 48, 48, Finish::Keyed, flagshipPlate);
