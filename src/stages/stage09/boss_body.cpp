@@ -7,7 +7,7 @@
 // |-------|-----------------------------------|-----------------------------------|-------------------------------------------------|
 // | 0     | it is placed                      | flies in from ahead to its        | none                                            |
 // |       |                                   | station over its half of the field|                                                 |
-// | 1     | at its station with              | sways 60 either side of its       | rota: turrets, cannons, turrets, cannons.       |
+// | 1     | at its station with              | sways 50 either side of its       | rota: turrets, cannons, turrets, cannons.       |
 // |       | GameState.bossesLeft 2 or more    | station                           | turrets: aimed triples (lamp lit);              |
 // |       |                                   |                                   | cannons: two bursters that bend after the ship  |
 // |       |                                   |                                   | and burst into blasts (muzzle glows)            |
@@ -51,9 +51,11 @@ constexpr int16_t kNeverCulled = -1;
 constexpr int16_t kFacing = 512;
 constexpr int16_t kCellWhole = 0, kCellBurnt = 1;
 // Stations by phase: x, the half-field y, and the sway either side.
-constexpr double kStationX[3] = {190, 190, 160};
-constexpr double kStationY = 150;
-constexpr double kSwayY[3] = {0, 60, 150};
+// Far enough in that the whole hull shows; the pair apart enough that
+// their plates barely touch at the closest point of their sway.
+constexpr double kStationX[3] = {170, 170, 150};
+constexpr double kStationY = 160;
+constexpr double kSwayY[3] = {0, 50, 150};
 constexpr double kSwaySpeed[3] = {0, 0.6, 0.9};
 constexpr double kEntrySpeed = 1.2, kStationStep = 1.0, kSwayStep = 0.02, kLeaveSpeed = 2.0, kRollStep = 0.04;
 // From the picture: the hull, its bow and stern, the wing roots.
