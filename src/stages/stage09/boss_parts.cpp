@@ -26,9 +26,9 @@ constexpr int32_t kTurretSize = 900, kCannonSize = 1600;
 constexpr HitCircle kTurretCircle{14, 0, 0}, kCannonCircle{18, 6, 0};
 constexpr double kGunMargin = 48, kTurretTurn = 4.0, kTurretMuzzle = 16, kCannonMuzzle = 30;
 // Turret, the pair's attack: lamp lit, then an aimed triple.
-constexpr int16_t kTurretWarn = 20, kTripleGap = 5;
+constexpr int16_t kTurretWarn = 24, kTripleGap = 5;
 constexpr int32_t kTripleRound = 4;
-constexpr double kTripleSpeed = 2.4;
+constexpr double kTripleSpeed = 2.2;
 // Turret, the last one's attack: lamp lit, then a stream that sweeps across
 // the aim, each turret the other way round from its neighbour.
 constexpr int16_t kStreamEvery = 5, kStreamShots = 10;
@@ -50,7 +50,7 @@ constexpr int32_t kHatchSize = 1200;
 constexpr HitCircle kHatchCircle{16, 0, 0};
 constexpr double kArmourMargin = 64;
 constexpr int16_t kHatchWarn = 24;
-constexpr double kHatchBursterSpeed = 1.4, kNeedleSpeed = 3.0;
+constexpr double kHatchBursterSpeed = 1.4, kNeedleSpeed = 2.6;
 constexpr int32_t kNeedle = 13, kNeedleSpread = 14;
 
 void setCircle(EnemyPartRecord& p, const HitCircle& c) {
