@@ -6,6 +6,7 @@
 #include "core/angles.hpp"
 #include "combat/balance.hpp"
 #include "combat/bullets.hpp"
+#include "combat/bullet_kinds_stage09.hpp"
 #include "combat/collision.hpp"
 #include "combat/player_ship.hpp"
 #include "core/random.hpp"
@@ -535,7 +536,11 @@ void runStage6Needle(BulletRecord& b) {
 }
 
 void runStageKind(BulletRecord& b) {
-  if (b.kind != kFirstStageBullet) return;  // no stage uses kinds 17 to 24 yet
+  if (gGame.stage == 9) {
+    runStage09Bullet(b);
+    return;
+  }
+  if (b.kind != kFirstStageBullet) return;  // stages before 9 use kind 16 only
   if (gGame.stage == 1)
     runShared(b, kStage1Kind16);
   else if (gGame.stage == 3)

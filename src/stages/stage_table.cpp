@@ -12,26 +12,19 @@
 #include "stages/stage06/stage06.hpp"
 #include "stages/stage07/stage07.hpp"
 #include "stages/stage08/stage08.hpp"
+#include "stages/stage09/stage09.hpp"
 #include "stages/stage11/stage11.hpp"
 
 namespace qx {
 
 namespace {
 
-// Stages whose own cast is not built yet: only the two shared markers act
-// (stage 9); every other kind rides along with the scroll.
-constexpr StageCast kMarkersOnly = {
-    {nullptr, nullptr, updateConvoyMarker, updateConditionalSpawner},
-    {},
-};
 constexpr StageCast kNoCast = {};
 
 // The own sounds of the stages whose folders are still to come; each list
 // moves into its stage's folder with its cast.
-const char* const kStage9Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav"};
 const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/boss/_jet01.wav",
                                       "data/se/boss/gattai.wav"};
-constexpr SoundList kSounds9 = soundListOf(kStage9Sounds);
 constexpr SoundList kSounds10 = soundListOf(kStage10Sounds);
 constexpr SoundList kNoSounds = {nullptr, 0};
 constexpr ImageLoadList kNoPictures = {nullptr, 0};
@@ -45,7 +38,7 @@ const StageRow kRows[kStageCount] = {
     {6, &stage06::kCast, &stage06::kPictures, &stage06::kSounds, false, true},
     {7, &stage07::kCast, &stage07::kPictures, &stage07::kSounds, false, true, stage07::setUpFirstFrame},
     {8, &stage08::kCast, &stage08::kPictures, &stage08::kSounds, false, true},
-    {9, &kMarkersOnly, &kNoPictures, &kSounds9, false, false},
+    {9, &stage09::kCast, &stage09::kPictures, &stage09::kSounds, false, true},
     {10, &kNoCast, &kNoPictures, &kSounds10, false, false},
     {11, &stage11::kCast, &stage11::kPictures, &stage11::kSounds, false, true},
 };

@@ -223,7 +223,7 @@ TEST_F(AssetTablesTest, StageSetFlagAndReplacement) {
   EXPECT_TRUE(allZero());
 
   // Stages without a list are harmless: nothing is loaded, the flag is set.
-  for (int stage : {9, 10, 11, 0, 99}) {
+  for (int stage : {10, 11, 0, 99}) {
     const size_t before = kit_.loadedImages.size();
     loadStageGraphics(stage, *stageRow(stage).pictures);
     EXPECT_TRUE(stageGraphicsLoaded());
@@ -264,7 +264,7 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
   loadCommonGraphics();
   loadStandardSet(1);
   std::set<std::string> loaded(kit_.loadedImages.begin(), kit_.loadedImages.end());
-  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 11}) {
+  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
     loadStageGraphics(stage, *stageRow(stage).pictures);
     loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
     const ImageLoadList list = *stageRow(stage).pictures;
@@ -288,17 +288,18 @@ TEST_F(AssetTablesTest, SoundManifestListsEveryFileOnce) {
   // 36 common effects, 3 + 2 + 2 + 4 + 2 + 2 + 4 stage effects (stage 4
   // shares stage 1's trans.wav and plays its music; stage 6 shares stage
   // 4's jets and stage 1's trans2.wav; stage 7 stage 4's _jet00_start.wav;
-  // stage 8 stage 3's engine sounds), 13 music files.
-  EXPECT_EQ(manifest.size(), 36u + 19u + 13u);
+  // stage 8 stage 3's engine sounds; stage 9 the jets of stages 4 and 7),
+  // 14 music files.
+  EXPECT_EQ(manifest.size(), 36u + 19u + 14u);
   for (const char* p : {"data/se/menu/cursor.wav", "data/se/kabehoukai2.wav", "data/se/stage01/jet.wav",
                         "data/se/stage02/boss_step.wav", "data/music/titl.ogg", "data/music/boss_intro.ogg",
                         "data/music/stage02.ogg", "data/music/ending.ogg", "data/music/gameover.ogg",
                         "data/se/boss/engine_start.wav", "data/music/stage03.ogg", "data/se/boss/_water00.wav",
                         "data/se/boss/_train00.wav", "data/music/stage05.ogg", "data/se/stage06/elevator.wav",
                         "data/music/stage06.ogg", "data/se/stage07/beam1.wav", "data/music/stage07.ogg",
-                        "data/music/stage08.ogg"})
+                        "data/music/stage08.ogg", "data/music/stage09.ogg"})
     EXPECT_EQ(paths.count(p), 1u) << p;
-  EXPECT_EQ(paths.count("data/music/stage09.ogg"), 0u) << "stage 9 is not built";
+  EXPECT_EQ(paths.count("data/music/stage10.ogg"), 0u) << "stage 10 is not built";
 
   // A pack made from it satisfies every sound load of the run.
   fs::remove_all(dir_);

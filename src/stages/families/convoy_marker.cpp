@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "enemies/enemy_helpers.hpp"
 #include "enemies/enemy_pool.hpp"
 #include "core/game_state.hpp"
 #include "stages/families/stage_rules.hpp"
@@ -16,6 +17,7 @@ enum class ConvoyAction : uint8_t {
   WhileNoMidBoss, // as Timed, but only while the stage-1 mid-boss and its wreck are away
   AfterMidBoss,   // once, when the mid-boss and its wreck are gone and x < 320
   Relay,          // one unit as the marker's child; the next 80 frames after it is gone
+  OnceIfNoCrawler,// once x < 320: one unit if no crawler is near clearY, then freed either way
 };
 
 // The cell the unit gets.
@@ -46,6 +48,7 @@ struct ConvoyRow {
   int32_t lastUnit;   // freed after this many units (0: no limit)
   double freeBelowX;  // freed once x drops below this
   double startDx, startDy;  // first-update move
+  double clearY = 0.0;      // OnceIfNoCrawler rows
 };
 
 // Stages 4 and 5 also use the marker as a formation director and a shadow
@@ -73,6 +76,8 @@ constexpr ConvoyRow kConvoyRows[] = {
     {8, 3, ConvoyAction::Relay, kTankCode, UnitCell::TwiceMarkerLess1, 0, 0, 0, 0, 0, kNever, 32, 16},
     {8, 4, ConvoyAction::Relay, kTrackedVehicleCode, UnitCell::Fixed, 7, 0, kBySide, 0, 0, kNever, 32, 16},
     {9, 0, ConvoyAction::Timed, kTankCode, UnitCell::Fixed, 0, 16, 0, 120, 8, -80, 0, 0},
+    {9, 5, ConvoyAction::OnceIfNoCrawler, kTankCode, UnitCell::Fixed, 0, 16, 0, 0, 1, kNever, 0, 0, -200},
+    {9, 6, ConvoyAction::OnceIfNoCrawler, kTankCode, UnitCell::Fixed, 0, 16, 0, 0, 1, kNever, 0, 0, 200},
 };
 
 constexpr double kSendBeforeX = 320.0;
@@ -81,6 +86,10 @@ constexpr int32_t kRelayGap = 80;
 // The stage-1 mid-boss lives in layer 4, its wreck in layer 6.
 constexpr int16_t kMidBossLayer = 380, kMidBossWreckLayer = 580;
 constexpr int32_t kMidBossKind = 30, kMidBossWreckKind = 31;
+// The crawlers (generic kind 10) a stage-9 marker keeps clear of, in layer 2.
+constexpr int16_t kCrawlerLayer = 180;
+constexpr int32_t kCrawlerKind = 10;
+constexpr int16_t kCrawlerReach = 200;
 
 const ConvoyRow* findRow(int16_t stage, int16_t cell) {
   for (const ConvoyRow& r : kConvoyRows)
@@ -177,6 +186,14 @@ void updateConvoyMarker(EnemyRecord& e) {
       break;
     case ConvoyAction::Relay:
       relay(*r, e);
+      break;
+    case ConvoyAction::OnceIfNoCrawler:
+      if (e.x < kSendBeforeX) {
+        if (countEnemies(kEnemyActive, kCrawlerLayer, kCrawlerKind, 1, kCrawlerReach, r->clearY) == 0)
+          sendUnit(*r, e, nullptr);
+        e.state = kEnemyFree;
+        return;
+      }
       break;
   }
   if (e.state == kEnemyActive && e.x < r->freeBelowX) e.state = kEnemyFree;
