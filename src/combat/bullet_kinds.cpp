@@ -1,4 +1,5 @@
 #include "combat/bullet_kinds.hpp"
+#include "combat/bullet_kinds_stage10.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -535,6 +536,10 @@ void runStage6Needle(BulletRecord& b) {
 }
 
 void runStageKind(BulletRecord& b) {
+  if (gGame.stage == 10) {
+    runStage10BulletKind(b);
+    return;
+  }
   if (b.kind != kFirstStageBullet) return;  // no stage uses kinds 17 to 24 yet
   if (gGame.stage == 1)
     runShared(b, kStage1Kind16);

@@ -12,6 +12,7 @@
 #include "stages/stage06/stage06.hpp"
 #include "stages/stage07/stage07.hpp"
 #include "stages/stage08/stage08.hpp"
+#include "stages/stage10/stage10.hpp"
 
 namespace qx {
 
@@ -28,10 +29,7 @@ constexpr StageCast kNoCast = {};
 // The own sounds of the stages whose folders are still to come; each list
 // moves into its stage's folder with its cast.
 const char* const kStage9Sounds[] = {"data/se/boss/_jet00_start.wav", "data/se/boss/_jet01.wav"};
-const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/boss/_jet01.wav",
-                                      "data/se/boss/gattai.wav"};
 constexpr SoundList kSounds9 = soundListOf(kStage9Sounds);
-constexpr SoundList kSounds10 = soundListOf(kStage10Sounds);
 constexpr SoundList kNoSounds = {nullptr, 0};
 constexpr ImageLoadList kNoPictures = {nullptr, 0};
 
@@ -45,7 +43,7 @@ const StageRow kRows[kStageCount] = {
     {7, &stage07::kCast, &stage07::kPictures, &stage07::kSounds, false, true, stage07::setUpFirstFrame},
     {8, &stage08::kCast, &stage08::kPictures, &stage08::kSounds, false, true},
     {9, &kMarkersOnly, &kNoPictures, &kSounds9, false, false},
-    {10, &kNoCast, &kNoPictures, &kSounds10, false, false},
+    {10, &stage10::kCast, &stage10::kPictures, &stage10::kSounds, false, true, nullptr, stage10::picturesFor},
     {11, &kNoCast, &kNoPictures, &kNoSounds, false, false},
 };
 const StageRow kNoStage = {0, &kNoCast, &kNoPictures, &kNoSounds, false, false};
@@ -55,6 +53,12 @@ const StageRow kNoStage = {0, &kNoCast, &kNoPictures, &kNoSounds, false, false};
 const StageRow& stageRow(int stage) {
   if (stage < 1 || stage > kStageCount) return kNoStage;
   return kRows[stage - 1];
+}
+
+const ImageLoadList& stagePictures(int stage, int difficulty) {
+  const StageRow& row = stageRow(stage);
+  if (row.picturesByDifficulty) return *row.picturesByDifficulty(difficulty);
+  return *row.pictures;
 }
 
 void useStageCast(int stage) {

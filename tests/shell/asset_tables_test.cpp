@@ -285,11 +285,12 @@ TEST_F(AssetTablesTest, SoundManifestListsEveryFileOnce) {
   const std::vector<const char*> manifest = soundManifest();
   std::set<std::string> paths(manifest.begin(), manifest.end());
   EXPECT_EQ(paths.size(), manifest.size());
-  // 36 common effects, 3 + 2 + 2 + 4 + 2 + 2 + 4 stage effects (stage 4
+  // 36 common effects, 3 + 2 + 2 + 4 + 2 + 2 + 4 + 1 stage effects (stage 4
   // shares stage 1's trans.wav and plays its music; stage 6 shares stage
   // 4's jets and stage 1's trans2.wav; stage 7 stage 4's _jet00_start.wav;
-  // stage 8 stage 3's engine sounds), 13 music files.
-  EXPECT_EQ(manifest.size(), 36u + 19u + 13u);
+  // stage 8 stage 3's engine sounds; stage 10 one of its own and stage
+  // 7's _jet01.wav and gattai.wav), 16 music files.
+  EXPECT_EQ(manifest.size(), 36u + 20u + 16u);
   for (const char* p : {"data/se/menu/cursor.wav", "data/se/kabehoukai2.wav", "data/se/stage01/jet.wav",
                         "data/se/stage02/boss_step.wav", "data/music/titl.ogg", "data/music/boss_intro.ogg",
                         "data/music/stage02.ogg", "data/music/ending.ogg", "data/music/gameover.ogg",
