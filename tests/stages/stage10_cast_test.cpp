@@ -174,7 +174,12 @@ TEST_F(Stage10Test, TheFinalBossRunsExactlyOneWeaponSetByDifficulty) {
     }
     std::set<int32_t> seen;
     for (int f = 0; f < 2400; ++f) {
-      if (f == 1000) boss.hp = boss.maxHp / 2;  // into the second phase
+      if (f == 1000) {
+        // Into the second phase: half its hit points, as its armour last
+        // saw them (aux32[0]), so nothing is soaked back.
+        boss.hp = boss.maxHp / 2;
+        boss.aux32[0] = boss.hp;
+      }
       frame();
       ASSERT_EQ(boss.aux32[kFinalSetSlot], c.setPart) << "frame " << f;
       for (const BulletRecord& b : gBullets)
@@ -190,6 +195,18 @@ TEST_F(Stage10Test, TheFinalBossRunsExactlyOneWeaponSetByDifficulty) {
 }
 
 // The set follows the difficulty of the frame, not of the spawn.
+// Its weapon set soaks up half of every hit on the core.
+TEST_F(Stage10Test, TheFinalBossesArmourSoaksHalfOfEveryHit) {
+  EnemyRecord& boss = spawn(kCodeFinalBoss, 0, 170, 0);
+  frames(2);
+  const int32_t full = boss.hp;
+  boss.hp -= 1000;
+  frame();
+  EXPECT_EQ(boss.hp, full - 500);
+  frame();
+  EXPECT_EQ(boss.hp, full - 500) << "a hit is soaked once";
+}
+
 TEST_F(Stage10Test, TheWeaponSetIsChosenAfreshEveryFrame) {
   EnemyRecord& boss = spawn(kCodeFinalBoss, 0, 170, 0);
   frame();

@@ -13,7 +13,8 @@
 // | 2     | at half its hit points, after a    | sways wider and faster; the set's     |
 // |       | pause of kFinalBreathFrames        | second pattern                        |
 //
-// It never retreats: the game ends with it.
+// Its weapon set soaks up half of every hit on the core. It never
+// retreats: the game ends with it.
 #include <cstdint>
 
 #include "core/angles.hpp"
@@ -36,6 +37,8 @@ constexpr int32_t kSize = 43000;
 constexpr HitCircle kCore[] = {{36, 0, 0}};
 constexpr int16_t kDrawMargin = 200, kShadow = 48;
 constexpr int32_t kAssembleFrames = 100, kFinalBreathFrames = 90;
+constexpr int kFinalHpSlot = 0;
+constexpr int32_t kArmourShare = 2;
 constexpr double kLineX = 170;
 constexpr double kSwayY[3] = {0, 90, 150}, kSwaySpeed[3] = {0, 0.7, 1.1}, kSwayStep = 0.03;
 constexpr double kSurgeX = 40;  // phase 2 lunges forward and back along its line
@@ -110,6 +113,7 @@ void start(EnemyRecord& e) {
   e.auxF[0] = 1.0;
   e.auxF[1] = e.x;
   e.cell = kOpenCell;
+  e.aux32[kFinalHpSlot] = e.hp;
   setPhase(e, kFinalAssembling);
   e.aux32[kFinalSetSlot] = 0;
   // The last fight has its own theme.
@@ -119,8 +123,18 @@ void start(EnemyRecord& e) {
   attachPartTable(e, kBanks);
 }
 
-// What every set shares: the motion, the phases and the breath between them.
+// The weapon set is armour: it soaks up half of every hit on the core
+// (aux32[0] holds the hit points after the last frame's soak).
+void soakHits(EnemyRecord& e) {
+  const int32_t taken = e.aux32[kFinalHpSlot] - e.hp;
+  if (taken > 0) e.hp += taken / kArmourShare;
+  e.aux32[kFinalHpSlot] = e.hp;
+}
+
+// What every set shares: the motion, the armour, the phases and the breath
+// between them.
 void commonBody(EnemyRecord& e) {
+  soakHits(e);
   const int32_t t = e.aux32[kFinalPhaseFrameSlot]++;
   int32_t phase = e.aux32[kFinalPhaseSlot];
   if (phase == kFinalAssembling) {

@@ -76,12 +76,13 @@ constexpr int16_t kWingFirst = 0, kWingLast = 11, kTubeFirst = 12, kTubeLast = 1
 // Weapon figures.
 constexpr int32_t kWeaponSize = 3100;
 constexpr double kWeaponMargin = 48;
-constexpr int32_t kPodPeriod = 130, kPodWarn = 20;
+constexpr int32_t kPodPeriod = 200, kPodWarn = 24;
 constexpr int32_t kLauncherPeriod = 200, kLauncherWarn = 30;
-constexpr int32_t kTubePeriod = 160, kTubeWarn = 34;
+constexpr int32_t kTubePeriod = 220, kTubeWarn = 36;
 constexpr int32_t kEmitterPeriod = 210, kEmitterWarn = 24, kEmitterShots = 12, kEmitterEvery = 3;
+constexpr int32_t kPodStraddle = 14;
 constexpr int32_t kTailedRound = 1, kBurster = 16, kSwinger = 19, kIon = 20;
-constexpr double kPodSpeed = 2.4, kSwingSpeed = 1.4, kBursterSpeed = 3.0, kIonSpeed = 1.9;
+constexpr double kPodSpeed = 1.6, kSwingSpeed = 1.4, kBursterSpeed = 3.0, kIonSpeed = 1.9;
 constexpr double kPlateFallSpeed = 1.5;
 
 int weaponsLeft(const EnemyRecord& e, int16_t first, int16_t last) {
@@ -176,8 +177,9 @@ void pod(EnemyPartRecord& p) {
   }
   if (!due(p, kPod, kPodPeriod, kPodWarn)) return;
   const int32_t a = aimAtShip(p.x, p.y);
-  fireBullet(kTailedRound, p.x, p.y, kPodSpeed, wrapAngle(a - 10));
-  fireBullet(kTailedRound, p.x, p.y, kPodSpeed, wrapAngle(a + 10));
+  // The pair straddles the ship: holding still is safe, drifting is not.
+  fireBullet(kTailedRound, p.x, p.y, kPodSpeed, wrapAngle(a - kPodStraddle));
+  fireBullet(kTailedRound, p.x, p.y, kPodSpeed, wrapAngle(a + kPodStraddle));
 }
 
 void launcher(EnemyPartRecord& p) {
@@ -199,7 +201,7 @@ void tube(EnemyPartRecord& p) {
   }
   if (!due(p, kTube, kTubePeriod, kTubeWarn)) return;
   const int32_t a = aimAtShip(p.x, p.y);
-  for (int i = -1; i <= 1; ++i) fireBullet(kBurster, p.x, p.y, kBursterSpeed, wrapAngle(a + i * 90));
+  for (int i = -1; i <= 1; i += 2) fireBullet(kBurster, p.x, p.y, kBursterSpeed, wrapAngle(a + i * 110));
 }
 
 void emitter(EnemyPartRecord& p) {
