@@ -1,11 +1,11 @@
 #include "combat/bullet_kinds.hpp"
-#include "combat/bullet_kinds_stage10.hpp"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "core/angles.hpp"
 #include "combat/balance.hpp"
+#include "combat/bullet_kinds_stage10.hpp"
 #include "combat/bullets.hpp"
 #include "combat/collision.hpp"
 #include "combat/player_ship.hpp"

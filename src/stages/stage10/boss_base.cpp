@@ -55,7 +55,7 @@ constexpr int32_t kRingPeriod = 170, kRingGlow = 40;
 constexpr int32_t kBurster = 16, kPausing = 18;
 constexpr int kRingCount = 10;
 constexpr double kBursterSpeed = 3.2;
-constexpr int32_t kFanAt = 95, kFanShots = 5, kFanSpread = 56;
+constexpr int32_t kFanAt = 95, kFanGlow = 24, kFanShots = 5, kFanSpread = 56;
 constexpr double kFanSpeed = 2.0;
 
 // The body's turrets (part 24: light 0.., heavy 3..) and launchers (25).
@@ -185,7 +185,9 @@ void breakLoose(EnemyRecord& e, bool shot) {
 
 void coreAttacks(EnemyRecord& e, int32_t t) {
   const int32_t r = t % kRingPeriod;
-  e.cell = r >= kRingPeriod - kRingGlow ? kCoreGlow : kCoreOpenCell;
+  const bool ringComing = r >= kRingPeriod - kRingGlow;
+  const bool fanComing = r >= kFanAt - kFanGlow && r < kFanAt;
+  e.cell = ringComing || fanComing ? kCoreGlow : kCoreOpenCell;
   if (r == 0 && t > 0) {
     const int32_t gap = aimAtShip(e.x, e.y);
     for (int i = 0; i < kRingCount; ++i)

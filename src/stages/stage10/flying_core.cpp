@@ -76,13 +76,13 @@ constexpr int16_t kWingFirst = 0, kWingLast = 11, kTubeFirst = 12, kTubeLast = 1
 // Weapon figures.
 constexpr int32_t kWeaponSize = 3100;
 constexpr double kWeaponMargin = 48;
-constexpr int32_t kPodPeriod = 200, kPodWarn = 24;
-constexpr int32_t kLauncherPeriod = 200, kLauncherWarn = 30;
+constexpr int32_t kPodPeriod = 240, kPodWarn = 24;
+constexpr int32_t kLauncherPeriod = 240, kLauncherWarn = 30;
 constexpr int32_t kTubePeriod = 220, kTubeWarn = 36;
 constexpr int32_t kEmitterPeriod = 210, kEmitterWarn = 24, kEmitterShots = 12, kEmitterEvery = 3;
 constexpr int32_t kPodStraddle = 14;
 constexpr int32_t kTailedRound = 1, kBurster = 16, kSwinger = 19, kIon = 20;
-constexpr double kPodSpeed = 1.6, kSwingSpeed = 1.4, kBursterSpeed = 3.0, kIonSpeed = 1.9;
+constexpr double kPodSpeed = 1.4, kSwingSpeed = 1.4, kBursterSpeed = 3.0, kIonSpeed = 1.9;
 constexpr double kPlateFallSpeed = 1.5;
 
 int weaponsLeft(const EnemyRecord& e, int16_t first, int16_t last) {
