@@ -264,13 +264,17 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
   loadCommonGraphics();
   loadStandardSet(1);
   std::set<std::string> loaded(kit_.loadedImages.begin(), kit_.loadedImages.end());
-  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8}) {
-    loadStageGraphics(stage, *stageRow(stage).pictures);
-    loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
-    const ImageLoadList list = *stageRow(stage).pictures;
-    for (int i = 0; i < list.count; ++i)
-      for (int c = 0; c < cellsOf(list.rows[i].entry); ++c)
-        EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].entry.path;
+  // Stage 10 loads another list on each difficulty.
+  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 10}) {
+    for (int16_t difficulty = 0; difficulty < 4; ++difficulty) {
+      gGame.difficulty = difficulty;
+      const ImageLoadList list = stagePictures(stage, difficulty);
+      loadStageGraphics(stage, list);
+      loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
+      for (int i = 0; i < list.count; ++i)
+        for (int c = 0; c < cellsOf(list.rows[i].entry); ++c)
+          EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].entry.path;
+    }
   }
   for (const ImageLoadList& list : {commonSetLoads(), standardSharedLoads(), standardSetLoads(0)})
     for (int i = 0; i < list.count; ++i)
