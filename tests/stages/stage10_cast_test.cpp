@@ -48,11 +48,16 @@ class Stage10Test : public StageFixture {
   }
 };
 
-// The base stops the advance, shakes the field and places its body (layer
-// 3) and its core (layer 4); the core stays shut while the body's weapons
-// stand and opens once they are shot away.
+// The base rides in with the ground; well inside the view it stops the
+// advance, shakes the field and places its body (layer 3) and its core
+// (layer 4); the core stays shut while the body's weapons stand and opens
+// once they are shot away.
 TEST_F(Stage10Test, TheBaseStopsTheAdvanceAndItsCoreOpensWhenTheBodyIsDisarmed) {
-  EnemyRecord& base = spawn(kBaseCode, kBaseWhole, 200, 0);
+  EnemyRecord& base = spawn(kBaseCode, kBaseWhole, 300, 0);
+  frames(100);
+  EXPECT_EQ(gScroll.targetSpeed, -1.0) << "not yet: it is still coming in";
+  EXPECT_EQ(count(3, 24), 0);
+  while (base.x > 170.0) frame();
   frame();
   EXPECT_EQ(gScroll.targetSpeed, 0.0);
   EXPECT_EQ(gGame.shakeActive, 1);
@@ -105,8 +110,8 @@ TEST_F(Stage10Test, GroundMarksFadeWhileTheAdvanceStands) {
 // sends the flying core back; stripped, the flying core sheds its shell
 // and the final boss takes its place.
 TEST_F(Stage10Test, TheCoreTearsLooseAndComesBackInItsTwoLastForms) {
-  spawn(kBaseCode, kBaseWhole, 200, 0);
-  frame();
+  spawn(kBaseCode, kBaseWhole, 150, 0);
+  frames(2);
   EnemyRecord* core = find(4, 24);
   ASSERT_NE(core, nullptr);
   core->state = kEnemyDestroyed;

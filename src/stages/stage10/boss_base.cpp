@@ -4,8 +4,9 @@
 //
 // | phase | enters when                       | what fights                   | attacks (announced by)                          |
 // |-------|-----------------------------------|-------------------------------|-------------------------------------------------|
-// | 0     | the base is placed: the advance   | nothing; the body rises out   | none                                            |
-// |       | stops and the ground shakes       | of the ground                 |                                                 |
+// | 0     | the ground has carried the base   | nothing; the body rises out   | none                                            |
+// |       | into the view: the advance stops  | of the ground                 |                                                 |
+// |       | and the ground shakes             |                               |                                                 |
 // | 1     | the body has risen                | four turrets, two launchers;  | light turrets: aimed threes (lamp lit);         |
 // |       |                                   | the core is shut              | heavy turrets: fans that stop and re-aim (lamp);|
 // |       |                                   |                               | launchers: re-aiming rings, fans (hatch opens)  |
@@ -48,7 +49,10 @@ constexpr HitCircle kCoreCircle[] = {{34, 0, 0}};
 constexpr int16_t kCoreDrawMargin = 96;
 enum CoreCell : int16_t { kCoreShut = 3, kCoreOpenCell = 4, kCoreGlow = 5 };
 // Slots of the base's companions (aux32 of the base).
-constexpr int kBodySlot = 0, kCoreSlot = 3;
+constexpr int kBodySlot = 0, kCoreSlot = 3, kRisenSlot = 1;
+// Where the base stops the advance: far enough in that its body and core
+// stand inside the view.
+constexpr double kRiseAtX = 170;
 
 // The core's attacks while open.
 constexpr int32_t kRingPeriod = 170, kRingGlow = 40;
@@ -101,7 +105,13 @@ void startBase(EnemyRecord& e) {
   e.ignoreTerrain = 1;
   e.aux32[kBodySlot] = -1;
   e.aux32[kCoreSlot] = -1;
-  // The advance stops here and the ground shakes as the body comes up.
+  e.aux32[kRisenSlot] = 0;
+}
+
+// Once the ground has carried it well into the view, the advance stops
+// there and the ground shakes as the body comes up.
+void rise(EnemyRecord& e) {
+  e.aux32[kRisenSlot] = 1;
   gScroll.targetSpeed = 0.0;
   startShake(kRiseFrames);
   requestSound(kSoundAssemble);
@@ -113,6 +123,10 @@ void startBase(EnemyRecord& e) {
 
 void baseStep(EnemyRecord& e) {
   e.x += gScroll.speed;
+  if (e.aux32[kRisenSlot] == 0) {
+    if (e.x <= kRiseAtX) rise(e);
+    return;
+  }
   if (e.cell == kBaseWhole && companion(e, kCoreSlot) == nullptr) e.cell = kBaseWreck;
 }
 
