@@ -346,8 +346,8 @@ void addArt(Catalogue& c) {
   addSingle(c, kDir + "fire.png", 128, 64, Finish::Additive, [](Cell& cell) {
     flame(cell.cr, 56, 22, 0.5, kCoreHot, kCoreRed);
   });
-  addSingle(c, kDir + "red.bmp", 32, 32, Finish::Keyed, [](Cell& cell) { solid(cell, rgb(200, 20, 40)); });
-  addSingle(c, kDir + "white.bmp", 32, 32, Finish::Keyed, [](Cell& cell) { solid(cell, rgb(250, 250, 250)); });
+  addSingle(c, kDir + "red.bmp", 32, 32, Finish::Opaque, [](Cell& cell) { solid(cell, rgb(200, 20, 40)); });
+  addSingle(c, kDir + "white.bmp", 32, 32, Finish::Opaque, [](Cell& cell) { solid(cell, rgb(250, 250, 250)); });
   for (int i = 0; i < 4; ++i)
     addSheet(c, kDir + "boss2part0" + std::to_string(i + 1) + ".bmp", 3, 3, 1, 48, 48, Finish::Keyed,
              [i](Cell& cell) { corePod(cell, i); });
