@@ -5,6 +5,7 @@
 
 #include "core/angles.hpp"
 #include "combat/balance.hpp"
+#include "combat/bullet_kinds_stage10.hpp"
 #include "combat/bullets.hpp"
 #include "combat/bullet_kinds_stage09.hpp"
 #include "combat/collision.hpp"
@@ -538,6 +539,10 @@ void runStage6Needle(BulletRecord& b) {
 void runStageKind(BulletRecord& b) {
   if (gGame.stage == 9) {
     runStage09Bullet(b);
+    return;
+  }
+  if (gGame.stage == 10) {
+    runStage10BulletKind(b);
     return;
   }
   if (b.kind != kFirstStageBullet) return;  // stages before 9 use kind 16 only

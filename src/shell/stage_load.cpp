@@ -111,7 +111,7 @@ void loadStageAssets(int stage) {
   if (!gChipSheets.loaded && sets.chipSet >= 1 && known) loadChipSheets(sets.chipSet);
   loadStandardSet(stage);
   const StageRow& row = stageRow(stage);
-  loadStageGraphics(stage, *row.pictures);
+  loadStageGraphics(stage, stagePictures(stage, gGame.difficulty));
   loadStageSounds(*row.sounds);
 }
 

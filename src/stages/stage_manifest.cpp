@@ -47,7 +47,8 @@ std::vector<ImageSpec> imageManifest() {
   addImages(out, standardSharedLoads());
   addImages(out, standardSetLoads(0));
   for (int stage = 1; stage <= kStageCount; ++stage)
-    if (offered(stage)) addImages(out, *stageRow(stage).pictures);
+    if (offered(stage))
+      for (int difficulty = 0; difficulty < 4; ++difficulty) addImages(out, stagePictures(stage, difficulty));
   return out;
 }
 

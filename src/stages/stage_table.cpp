@@ -13,6 +13,7 @@
 #include "stages/stage07/stage07.hpp"
 #include "stages/stage08/stage08.hpp"
 #include "stages/stage09/stage09.hpp"
+#include "stages/stage10/stage10.hpp"
 #include "stages/stage11/stage11.hpp"
 
 namespace qx {
@@ -23,9 +24,6 @@ constexpr StageCast kNoCast = {};
 
 // The own sounds of the stages whose folders are still to come; each list
 // moves into its stage's folder with its cast.
-const char* const kStage10Sounds[] = {"data/se/boss/_jet00_move.wav", "data/se/boss/_jet01.wav",
-                                      "data/se/boss/gattai.wav"};
-constexpr SoundList kSounds10 = soundListOf(kStage10Sounds);
 constexpr SoundList kNoSounds = {nullptr, 0};
 constexpr ImageLoadList kNoPictures = {nullptr, 0};
 
@@ -39,7 +37,7 @@ const StageRow kRows[kStageCount] = {
     {7, &stage07::kCast, &stage07::kPictures, &stage07::kSounds, false, true, stage07::setUpFirstFrame},
     {8, &stage08::kCast, &stage08::kPictures, &stage08::kSounds, false, true},
     {9, &stage09::kCast, &stage09::kPictures, &stage09::kSounds, false, true},
-    {10, &kNoCast, &kNoPictures, &kSounds10, false, false},
+    {10, &stage10::kCast, &stage10::kPictures, &stage10::kSounds, false, true, nullptr, stage10::picturesFor},
     {11, &stage11::kCast, &stage11::kPictures, &stage11::kSounds, false, true},
 };
 const StageRow kNoStage = {0, &kNoCast, &kNoPictures, &kNoSounds, false, false};
@@ -49,6 +47,12 @@ const StageRow kNoStage = {0, &kNoCast, &kNoPictures, &kNoSounds, false, false};
 const StageRow& stageRow(int stage) {
   if (stage < 1 || stage > kStageCount) return kNoStage;
   return kRows[stage - 1];
+}
+
+const ImageLoadList& stagePictures(int stage, int difficulty) {
+  const StageRow& row = stageRow(stage);
+  if (row.picturesByDifficulty) return *row.picturesByDifficulty(difficulty);
+  return *row.pictures;
 }
 
 void useStageCast(int stage) {

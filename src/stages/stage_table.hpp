@@ -28,11 +28,16 @@ struct StageRow {
   // What the stage's first frame sets up besides its script object (null:
   // nothing).
   void (*firstFrame)(int stage) = nullptr;
+  // A stage whose pictures change with the difficulty names them here
+  // (null: `pictures` on every difficulty).
+  const ImageLoadList* (*picturesByDifficulty)(int difficulty) = nullptr;
 };
 
 // The row of stages 1 to 11; an empty row (no cast, pictures or sounds) for
 // any other number.
 const StageRow& stageRow(int stage);
+// The pictures the stage loads on this difficulty.
+const ImageLoadList& stagePictures(int stage, int difficulty);
 // Points the enemy code at the stage's cast; no stage, no cast.
 void useStageCast(int stage);
 

@@ -39,7 +39,7 @@ TEST(Determinism, TwoBuildsGiveIdenticalFiles) {
   auto a = readTree(base / "a");
   auto b = readTree(base / "b");
   fs::remove_all(base);
-  EXPECT_EQ(a.size(), 55u + 14u + 2u);
+  EXPECT_EQ(a.size(), 56u + 17u + 2u);
   ASSERT_EQ(a.size(), b.size());
   for (const auto& [name, bytes] : a) {
     ASSERT_EQ(b.count(name), 1u) << name;

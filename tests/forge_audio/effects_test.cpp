@@ -39,6 +39,7 @@ constexpr const char* kStageSounds[] = {
     "boss/_train01.wav",       "boss/_train00.wav",
     "stage06/hatch.wav",       "stage06/elevator.wav",
     "boss/_jet01.wav",         "boss/gattai.wav",  "stage07/jet.wav", "stage07/beam1.wav",
+    "boss/_jet00_move.wav",
 };
 
 const char* kLaser = "data/se/jiki/shot_purple.wav";

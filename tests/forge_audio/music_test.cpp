@@ -82,7 +82,10 @@ constexpr Expected kTracks[] = {
     {"data/music/stage02.ogg", true, 30.0, 60.0},  {"data/music/stage03.ogg", true, 30.0, 60.0},
     {"data/music/stage05.ogg", true, 30.0, 60.0},  {"data/music/stage06.ogg", true, 30.0, 60.0},
     {"data/music/stage07.ogg", true, 30.0, 60.0},  {"data/music/stage08.ogg", true, 30.0, 60.0},
-    {"data/music/stage09.ogg", true, 30.0, 60.0},  {"data/music/boss.ogg", true, 30.0, 60.0},
+    {"data/music/stage09.ogg", true, 30.0, 60.0},
+    {"data/music/stage10.ogg", true, 30.0, 60.0},  {"data/music/bossfinal.ogg", true, 30.0, 60.0},
+    {"data/music/lastboss.ogg", true, 30.0, 60.0},
+    {"data/music/boss.ogg", true, 30.0, 60.0},
     {"data/music/boss_intro.ogg", false, 1.0, 6.0}, {"data/music/clear.ogg", false, 2.0, 8.0},
     {"data/music/ending.ogg", false, 30.0, 90.0},  {"data/music/gameover.ogg", false, 3.0, 15.0},
 };

@@ -264,13 +264,17 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
   loadCommonGraphics();
   loadStandardSet(1);
   std::set<std::string> loaded(kit_.loadedImages.begin(), kit_.loadedImages.end());
-  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
-    loadStageGraphics(stage, *stageRow(stage).pictures);
-    loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
-    const ImageLoadList list = *stageRow(stage).pictures;
-    for (int i = 0; i < list.count; ++i)
-      for (int c = 0; c < cellsOf(list.rows[i].entry); ++c)
-        EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].entry.path;
+  // Stage 10 loads another list on each difficulty.
+  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+    for (int16_t difficulty = 0; difficulty < 4; ++difficulty) {
+      gGame.difficulty = difficulty;
+      const ImageLoadList list = stagePictures(stage, difficulty);
+      loadStageGraphics(stage, list);
+      loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
+      for (int i = 0; i < list.count; ++i)
+        for (int c = 0; c < cellsOf(list.rows[i].entry); ++c)
+          EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].entry.path;
+    }
   }
   for (const ImageLoadList& list : {commonSetLoads(), standardSharedLoads(), standardSetLoads(0)})
     for (int i = 0; i < list.count; ++i)
@@ -285,21 +289,22 @@ TEST_F(AssetTablesTest, SoundManifestListsEveryFileOnce) {
   const std::vector<const char*> manifest = soundManifest();
   std::set<std::string> paths(manifest.begin(), manifest.end());
   EXPECT_EQ(paths.size(), manifest.size());
-  // 36 common effects, 3 + 2 + 2 + 4 + 2 + 2 + 4 stage effects (stage 4
+  // 36 common effects, 3 + 2 + 2 + 4 + 2 + 2 + 4 + 1 stage effects (stage 4
   // shares stage 1's trans.wav and plays its music; stage 6 shares stage
   // 4's jets and stage 1's trans2.wav; stage 7 stage 4's _jet00_start.wav;
-  // stage 8 stage 3's engine sounds; stage 9 the jets of stages 4 and 7),
-  // 14 music files.
-  EXPECT_EQ(manifest.size(), 36u + 19u + 14u);
+  // stage 8 stage 3's engine sounds; stage 9 the jets of stages 4 and 7;
+  // stage 10 one of its own and stage 7's _jet01.wav and gattai.wav), 17
+  // music files.
+  EXPECT_EQ(manifest.size(), 36u + 20u + 17u);
   for (const char* p : {"data/se/menu/cursor.wav", "data/se/kabehoukai2.wav", "data/se/stage01/jet.wav",
                         "data/se/stage02/boss_step.wav", "data/music/titl.ogg", "data/music/boss_intro.ogg",
                         "data/music/stage02.ogg", "data/music/ending.ogg", "data/music/gameover.ogg",
                         "data/se/boss/engine_start.wav", "data/music/stage03.ogg", "data/se/boss/_water00.wav",
                         "data/se/boss/_train00.wav", "data/music/stage05.ogg", "data/se/stage06/elevator.wav",
                         "data/music/stage06.ogg", "data/se/stage07/beam1.wav", "data/music/stage07.ogg",
-                        "data/music/stage08.ogg", "data/music/stage09.ogg"})
+                        "data/music/stage08.ogg", "data/music/stage09.ogg", "data/music/stage10.ogg",
+                        "data/music/lastboss.ogg"})
     EXPECT_EQ(paths.count(p), 1u) << p;
-  EXPECT_EQ(paths.count("data/music/stage10.ogg"), 0u) << "stage 10 is not built";
 
   // A pack made from it satisfies every sound load of the run.
   fs::remove_all(dir_);

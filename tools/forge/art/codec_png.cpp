@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <png.h>
 
 #include <cstdio>
@@ -60,7 +61,10 @@ bool readPng(FILE* f, Image& img) {
   png_init_io(g.png, f);
   png_read_info(g.png, g.info);
   png_uint_32 w = png_get_image_width(g.png, g.info), h = png_get_image_height(g.png, g.info);
-  if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+  // The whole-pack gallery is a tall sheet; the cap is on its pixels, so a
+  // damaged header cannot ask for more memory than a sheet of that size.
+  constexpr uint64_t kMaxPixels = uint64_t(1) << 26;
+  if (w == 0 || h == 0 || w > 16384 || h > 65536 || uint64_t(w) * h > kMaxPixels) return false;
   png_set_expand(g.png);
   png_set_strip_16(g.png);
   png_set_gray_to_rgb(g.png);

@@ -17,6 +17,10 @@
   }
 #include "stages/stages.def"
 #undef FORGE_STAGE
+namespace forge::stage10 {
+extern const audio::SongDef kSongBossFinal;
+extern const audio::SongDef kSongLastBoss;
+}  // namespace forge::stage10
 
 namespace forge::audio {
 
@@ -32,6 +36,7 @@ constexpr const SongDef* kSongs[] = {
 #include "stages/stages.def"
 #undef FORGE_STAGE
     &kSongBoss, &kSongTitle, &kSongGameOver, &kSongClear, &kSongBossIntro,
+    &stage10::kSongBossFinal, &stage10::kSongLastBoss,
 };
 
 }  // namespace

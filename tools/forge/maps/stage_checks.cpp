@@ -32,6 +32,10 @@ int bossKindOfStage(int stage) {
   return 24;
 }
 
+// The kind a map places for each boss marker: the boss itself, except on
+// stage 10, whose final boss comes out of the boss base (kind 24).
+int bossMapKindOfStage(int stage) { return stage == 10 ? 24 : bossKindOfStage(stage); }
+
 constexpr int kViewColumns = 20;
 
 // Only the launch platform of stage 1 lets a loop go (loop 0); every other
@@ -74,7 +78,7 @@ class Checker {
         if (cc.code == kCodeLoopEnd[i]) loopEnd_[i] = &cc;
       }
     }
-    int bossKind = bossKindOfStage(src_.stage);
+    int bossKind = bossMapKindOfStage(src_.stage);
     for (const EnemyDef& e : src_.enemies) {
       int layer, kind;
       decodeSpawnCode(e.code, &layer, &kind);
