@@ -46,8 +46,14 @@ std::vector<ImageSpec> imageManifest() {
   addImages(out, commonSetLoads());
   addImages(out, standardSharedLoads());
   addImages(out, standardSetLoads(0));
-  for (int stage = 1; stage <= kStageCount; ++stage)
-    if (offered(stage)) addImages(out, *stageRow(stage).pictures);
+  // Stages beyond 6 fly the second standard set.
+  bool secondSet = false;
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    if (!offered(stage)) continue;
+    addImages(out, *stageRow(stage).pictures);
+    secondSet = secondSet || stage > 6;
+  }
+  if (secondSet) addImages(out, standardSetLoads(1));
   return out;
 }
 
