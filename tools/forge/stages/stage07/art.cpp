@@ -423,10 +423,11 @@ void valleyBackChip(Cell& c) {
   paintBackChip(c);
 }
 
-// Set 1's greens, sands and concretes turned to stone: the brightness kept
-// with more contrast, the hue pulled to a cold grey-brown; the darker the
-// pixel, the browner, so gullies read as earth between the rock. The dust
-// chips and the key are left alone.
+// Set 1's greens, sands and concretes turned to stone: the brightness
+// squeezed toward the middle, so dirt reads as darker scree on the pale
+// floor rather than as holes, the hue pulled to a cold grey-brown; the
+// darker the pixel, the browner, so gullies read as earth between the rock.
+// The dust chips and the key are left alone.
 SheetPass quarryPass(bool skipDust) {
   return [skipDust](Image& img) {
     for (int y = 0; y < img.h; ++y)
@@ -435,7 +436,7 @@ SheetPass quarryPass(bool skipDust) {
         uint8_t* p = img.at(x, y);
         if (p[0] == 255 && p[1] == 0 && p[2] == 255) continue;
         const double l = (0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]) / 255.0;
-        const double v = std::clamp(0.5 + (l - 0.5) * 1.25, 0.0, 1.0) * 0.82;
+        const double v = std::clamp(0.24 + l * 0.62, 0.0, 1.0);
         const double warm = 1.0 - v;
         p[0] = static_cast<uint8_t>(std::clamp(v * 236 + warm * 22, 0.0, 255.0));
         p[1] = static_cast<uint8_t>(std::clamp(v * 222 + warm * 12, 0.0, 255.0));
