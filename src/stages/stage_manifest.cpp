@@ -46,9 +46,14 @@ std::vector<ImageSpec> imageManifest() {
   addImages(out, commonSetLoads());
   addImages(out, standardSharedLoads());
   addImages(out, standardSetLoads(0));
-  for (int stage = 1; stage <= kStageCount; ++stage)
-    if (offered(stage))
-      for (int difficulty = 0; difficulty < 4; ++difficulty) addImages(out, stagePictures(stage, difficulty));
+  // Stages beyond 6 fly the second standard set.
+  bool secondSet = false;
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    if (!offered(stage)) continue;
+    for (int difficulty = 0; difficulty < 4; ++difficulty) addImages(out, stagePictures(stage, difficulty));
+    secondSet = secondSet || stage > 6;
+  }
+  if (secondSet) addImages(out, standardSetLoads(1));
   return out;
 }
 

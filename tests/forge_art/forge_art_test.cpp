@@ -18,7 +18,7 @@
 namespace fs = std::filesystem;
 using namespace forge::art;
 
-namespace {
+namespace forge_art_test {
 
 std::string scratchDir(const std::string& name) {
   fs::path p = fs::temp_directory_path() / ("qx_forge_art_" + name + "_" + std::to_string(::getpid()));
@@ -46,7 +46,8 @@ class BuiltPack : public ::testing::Test {
 std::string BuiltPack::root_;
 bool BuiltPack::built_ = false;
 
-}  // namespace
+}  // namespace forge_art_test
+using namespace forge_art_test;
 
 TEST(ForgeArtCatalogue, PathsAreUniqueAndGridsConsistent) {
   Catalogue cat = buildCatalogue();

@@ -255,7 +255,8 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
   });
   ASSERT_NE(homing, manifest.end());
   EXPECT_EQ(homing->cellW, 48);
-  EXPECT_EQ(paths.count("data/enemy/standard2/teki05.bmp"), 0u);
+  // Stages 7 and 8 are built, so the second standard set is in the pack.
+  EXPECT_EQ(paths.count("data/enemy/standard2/teki05.bmp"), 1u);
 
   // Exactly the files the run's stages and the built stages beyond it load:
   // a pack made from the manifest alone fills every handle those loads write.
@@ -280,6 +281,12 @@ TEST_F(AssetTablesTest, ImageManifestIsCompleteUniqueAndConsistent) {
     for (int i = 0; i < list.count; ++i)
       for (int c = 0; c < cellsOf(list.rows[i].entry); ++c)
         EXPECT_NE(list.rows[i].target[c], 0) << list.rows[i].entry.path;
+  loadStandardSet(7);
+  loaded.insert(kit_.loadedImages.begin(), kit_.loadedImages.end());
+  const ImageLoadList second = standardSetLoads(1);
+  for (int i = 0; i < second.count; ++i)
+    for (int c = 0; c < cellsOf(second.rows[i].entry); ++c)
+      EXPECT_NE(second.rows[i].target[c], 0) << second.rows[i].entry.path;
   std::set<std::string> expected;
   for (const std::string& p : paths) expected.insert(contentPath(p));
   EXPECT_EQ(loaded, expected);

@@ -37,6 +37,7 @@ Catalogue buildCatalogue() {
   addAircraftArt(c);
   addGroundArt(c);
   addPartArt(c);
+  addStandardSecondArt(c);
 #define FORGE_STAGE(number, folder) folder::addArt(c);
 #include "stages/stages.def"
 #undef FORGE_STAGE

@@ -63,6 +63,7 @@ void addBulletArt(Catalogue& c);
 void addAircraftArt(Catalogue& c);
 void addGroundArt(Catalogue& c);
 void addPartArt(Catalogue& c);
+void addStandardSecondArt(Catalogue& c);
 void addEffectArt(Catalogue& c);
 void addMarkArt(Catalogue& c);
 void addChipArt(Catalogue& c);

@@ -33,6 +33,9 @@ constexpr KindName kGenericKinds[] = {
     {"road-vehicle", 77, true},     // 13: three sizes by param
     {"volley-ship", 174, false},    // 14: stops, unfolds, backs away firing
     {"attacker", 175, false},       // 15: small, unfolds and turns back
+    // 13 in the air: with the second standard set (stages 7 on) kind 13 is a
+    // small fighter, not a road vehicle.
+    {"small-fighter", 173, false},
     {"music", 87, false},           // 23: param = track (0 stage, 1 boss), 5 = stop
 };
 

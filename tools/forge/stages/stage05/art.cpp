@@ -287,7 +287,8 @@ void railRound(Cell& c) {
 }
 
 // Chip set 5: set 1's chips in rust and ochre, as dusk falls on dry rail
-// country. Green turns to ochre, grey keeps its grey, the key stays.
+// country. Green turns to ochre, grey keeps its grey, water its blue, the
+// key stays.
 SheetPass duskPass() {
   return [](Image& img) {
     for (int y = 0; y < img.h; ++y)
@@ -295,6 +296,13 @@ SheetPass duskPass() {
         uint8_t* p = img.at(x, y);
         if (p[0] == 255 && p[1] == 0 && p[2] == 255) continue;
         const int r = p[0], g = p[1], b = p[2];
+        if (b > r + 24 && b >= g) {
+          // Water keeps its blue, dimmed and warmed a little by the low sun.
+          p[0] = static_cast<uint8_t>(std::min(255, r * 8 / 10 + 22));
+          p[1] = static_cast<uint8_t>(std::min(255, g * 85 / 100 + 6));
+          p[2] = static_cast<uint8_t>(std::min(255, b * 85 / 100));
+          continue;
+        }
         p[0] = static_cast<uint8_t>(std::min(255, (g * 9 + r * 3) / 10));
         p[1] = static_cast<uint8_t>(std::min(255, (r * 6 + g * 2) / 9));
         p[2] = static_cast<uint8_t>(std::min(255, b * 7 / 10));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "art/catalogue.hpp"
+#include "art/chip_painters.hpp"
 #include "art/draw.hpp"
 #include "art/machine_kit.hpp"
 
@@ -400,9 +401,13 @@ void farStars(Cell& c) {
   }
 }
 
-// The chip sheets of set 7. Space has no ground: the back chips carry only
-// dust motes, which ride with the scroll nearer than any star; the terrain
-// chips are loose rock fragments.
+// The chip sheets of set 7 serve two stages. Stage 7's map lays only back
+// chips 0..3: space has no ground, so they carry dust motes, which ride with
+// the scroll nearer than any star, and keep the dark between them clear.
+// Stage 8's map lays set 1's ground, road and terrain pieces at set 1's
+// numbers; on these sheets they are a quarry valley of weathered rock.
+constexpr int kDustChips = 4;
+
 void dustChip(Cell& c) {
   if (c.index % 5 != 0) return;
   const int motes = 1 + c.index % 3;
@@ -413,16 +418,31 @@ void dustChip(Cell& c) {
   }
 }
 
-void rockChip(Cell& c) {
-  std::vector<Pt> rock;
-  const int sides = 6 + c.index % 3;
-  const double r = 6 + c.index % 7;
-  for (int i = 0; i < sides; ++i) {
-    const double a = 2 * kPi * i / sides, d = r * c.rng.range(0.7, 1.0);
-    rock.push_back({std::cos(a) * d, std::sin(a) * d});
-  }
-  polyPath(c.cr, rock);
-  litFill(c.cr, rgb(96, 90, 86), r, 1.0);
+void valleyBackChip(Cell& c) {
+  if (c.index < kDustChips) return dustChip(c);
+  paintBackChip(c);
+}
+
+// Set 1's greens, sands and concretes turned to stone: the brightness
+// squeezed toward the middle, so dirt reads as darker scree on the pale
+// floor rather than as holes, the hue pulled to a cold grey-brown; the
+// darker the pixel, the browner, so gullies read as earth between the rock.
+// The dust chips and the key are left alone.
+SheetPass quarryPass(bool skipDust) {
+  return [skipDust](Image& img) {
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x) {
+        if (skipDust && y < 32 && x < 32 * kDustChips) continue;
+        uint8_t* p = img.at(x, y);
+        if (p[0] == 255 && p[1] == 0 && p[2] == 255) continue;
+        const double l = (0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]) / 255.0;
+        const double v = std::clamp(0.24 + l * 0.62, 0.0, 1.0);
+        const double warm = 1.0 - v;
+        p[0] = static_cast<uint8_t>(std::clamp(v * 236 + warm * 22, 0.0, 255.0));
+        p[1] = static_cast<uint8_t>(std::clamp(v * 222 + warm * 12, 0.0, 255.0));
+        p[2] = static_cast<uint8_t>(std::clamp(v * 204 + warm * 4, 0.0, 255.0));
+      }
+  };
 }
 
 }  // namespace
@@ -474,8 +494,10 @@ void addArt(Catalogue& c) {
   addSingle(c, kDir + "cover_smoke.png", 320, 320, Finish::Alpha, coverSmoke);
   addSingle(c, kDir + "cover_veil.png", 640, 480, Finish::Alpha, coverVeil);
 
-  addSheet(c, "data/map/stage07/haikei.bmp", 512, 16, 32, 32, 32, Finish::Keyed, dustChip);
-  addSheet(c, "data/map/stage07/chikei.bmp", 512, 16, 32, 32, 32, Finish::Keyed, rockChip);
+  addSheet(c, "data/map/stage07/haikei.bmp", 512, 16, 32, 32, 32, Finish::Keyed, valleyBackChip);
+  c.back().post = quarryPass(true);
+  addSheet(c, "data/map/stage07/chikei.bmp", 512, 16, 32, 32, 32, Finish::Keyed, paintTerrainChip);
+  c.back().post = quarryPass(false);
   addSheet(c, "data/map/stage07/mapb.bmp", 256, 16, 16, 64, 64, Finish::Opaque, farSpace);
   addSheet(c, "data/map/stage07/mapb2.bmp", 256, 16, 16, 64, 64, Finish::Keyed, farStars);
 }
