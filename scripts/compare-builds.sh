@@ -42,6 +42,8 @@ verify_one() {
   fi
 }
 export -f verify_one
-ls content/demo/*.rpy tests/replays/*.rpy 2>/dev/null |
+# The long run is the stage clears end to end: each of them plays here on
+# its own, and the whole run at -O0 with the sanitizers would take minutes.
+ls content/demo/*.rpy tests/replays/*.rpy 2>/dev/null | grep -v '/long_run\.rpy$' |
   xargs -r -P 2 -I{} bash -c 'verify_one "$@"' _ {} "$B" "$CONTENT" || status=1
 exit $status
