@@ -115,8 +115,12 @@ TEST(Content, EverySoundAndTrackDecodes) {
   for (const char* rel : sounds) {
     SCOPED_TRACE(rel);
     std::string path = contentDir() + "/" + rel, why;
-    if (endsWith(path, ".wav")) EXPECT_TRUE(wavParses(path, why)) << why;
-    else if (endsWith(path, ".ogg")) EXPECT_TRUE(oggDecodes(path, why)) << why;
-    else ADD_FAILURE() << "unknown sound format";
+    if (endsWith(path, ".wav")) {
+      EXPECT_TRUE(wavParses(path, why)) << why;
+    } else if (endsWith(path, ".ogg")) {
+      EXPECT_TRUE(oggDecodes(path, why)) << why;
+    } else {
+      ADD_FAILURE() << "unknown sound format";
+    }
   }
 }

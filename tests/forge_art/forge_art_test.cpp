@@ -58,8 +58,11 @@ TEST(ForgeArtCatalogue, PathsAreUniqueAndGridsConsistent) {
     EXPECT_EQ(e.path.rfind("data/", 0), 0u);
     EXPECT_GT(e.cellW, 0);
     EXPECT_GT(e.cellH, 0);
-    if (e.count > 0) EXPECT_EQ(e.count <= e.cols * e.rows && e.count > (e.cols * e.rows) - e.cols, true);
-    else EXPECT_EQ(e.cols * e.rows, 1);
+    if (e.count > 0) {
+      EXPECT_EQ(e.count <= e.cols * e.rows && e.count > (e.cols * e.rows) - e.cols, true);
+    } else {
+      EXPECT_EQ(e.cols * e.rows, 1);
+    }
   }
 }
 

@@ -258,8 +258,9 @@ TEST_F(CrawlerTest, TheTurretGlowsBeforeNeedlesAndRings) {
     gShip.y = 120.0 * std::sin(f / 40.0);  // a ship on the move, for the turret to follow
     step(e);
     if (liveBullets(10) > needles && glowing >= 20) needlesAfterGlow = true;
-    if (liveBullets(10) > needles)
+    if (liveBullets(10) > needles) {
       EXPECT_DOUBLE_EQ(upper(e, kTurret).angle, angle) << "it holds its line through the needles";
+    }
     if (liveBullets(4) > orbs) {
       ring = liveBullets(4) - orbs;
       if (glowing >= 30) ringAfterGlow = true;

@@ -135,7 +135,9 @@ TEST_F(Stage5Test, TheTendersRearGunShowsItsLineBeforeItsBeam) {
       lineAt = f;
       lineAngle = gun.baseAngle;
     }
-    if (lineAt >= 0 && beamAt < 0) EXPECT_DOUBLE_EQ(gun.baseAngle, lineAngle) << "holds its aim";
+    if (lineAt >= 0 && beamAt < 0) {
+      EXPECT_DOUBLE_EQ(gun.baseAngle, lineAngle) << "holds its aim";
+    }
     if (beamAt < 0 && firingBeams() > 0) {
       beamAt = f;
       EXPECT_EQ(warningLines(), 0) << "the line goes when the beam fires";

@@ -128,7 +128,9 @@ TEST_F(Stage11Test, TheRollWaitsAtTheBottomEdgeUntilTheCarrierHasGone) {
   EXPECT_EQ(count(0, 25), 1) << "the planet comes with the carrier";
   while (carrier() != nullptr && gGame.stageFrame < 5000) {
     play(1);
-    if (carrier() != nullptr) ASSERT_EQ(gHud.rollPosition, -9) << "held at -10 before the HUD's step";
+    if (carrier() != nullptr) {
+      ASSERT_EQ(gHud.rollPosition, -9) << "held at -10 before the HUD's step";
+    }
   }
   ASSERT_EQ(carrier(), nullptr) << "the carrier leaves";
   play(5);
@@ -170,7 +172,9 @@ TEST_F(Stage11Test, TheCarrierTakesTheShipAboardAndCarriesItOff) {
   while (gScroll.targetSpeed != -0.5 && ++guard < 1000) {
     const bool bowNear = std::fabs(c->x - 40.0 - gShip.x) <= 280.0;
     play(1);
-    if (bowNear) EXPECT_EQ(gShadows.highOn, 1) << "high shadows once the bow is near the ship";
+    if (bowNear) {
+      EXPECT_EQ(gShadows.highOn, 1) << "high shadows once the bow is near the ship";
+    }
   }
   ASSERT_LT(guard, 1000);
   EXPECT_LE(std::fabs(c->x - c->vx - gScroll.speed - 110.0 - gShip.x), 8.0);
@@ -195,7 +199,9 @@ TEST_F(Stage11Test, TheCarrierTakesTheShipAboardAndCarriesItOff) {
   const int engine0 = c->upperParts[0];
   while (carrier() != nullptr && ++guard < 2000) {
     play(1);
-    if (carrier() != nullptr) ASSERT_NEAR(gShip.x - c->x, distance, 1e-9);
+    if (carrier() != nullptr) {
+      ASSERT_NEAR(gShip.x - c->x, distance, 1e-9);
+    }
   }
   ASSERT_EQ(carrier(), nullptr);
   EXPECT_GT(gShip.x, 800.0 + distance - 10.0) << "the ship has gone with it";
@@ -238,7 +244,9 @@ TEST_F(Stage11Test, TheWholeEndingEndsWhenTheLastLineHasLeftTheTop) {
     play(1);
     if (before > 0 && gHud.rollLineCount == 0) dropped = f;
     if (gGame.stageEndCounter == kRunComplete) ended = f;
-    if (ended < 0) ASSERT_EQ(gGame.stageEndCounter, 0) << f;
+    if (ended < 0) {
+      ASSERT_EQ(gGame.stageEndCounter, 0) << f;
+    }
   }
   ASSERT_GE(dropped, 0);
   EXPECT_EQ(ended, dropped + 1);
@@ -318,7 +326,9 @@ TEST_F(Stage11Test, ABombingBlastOutsideTheScreenWidenedBy64IsFreedInItsFirstUpd
     EnemyRecord& blast = spawn(kBlastCode, 60, c.x, c.y);
     updateEnemy(blast);
     EXPECT_EQ(blast.state != kEnemyFree, c.kept) << c.x << ", " << c.y;
-    if (c.kept) EXPECT_EQ(blast.scale, 60.0) << "its spawn cell is its size";
+    if (c.kept) {
+      EXPECT_EQ(blast.scale, 60.0) << "its spawn cell is its size";
+    }
   }
 }
 
