@@ -83,12 +83,13 @@ compare() { # name native-file browser-file
 }
 
 echo "web-test: 1. the runner in the browser on the golden replays"
-# stage04_clear is left out: stage 4's boss swings by the C library's sine
-# of its own age, whose last bit differs in the browser (from frame 14100 of
-# that replay on); it needs the game's own sine first.
-for name in full_run stage03_clear stage05_clear; do
+# Every golden run: each stage's clear, the final boss on INSANE and the run
+# that goes all the way, so that every stage's arithmetic is checked in
+# WebAssembly.
+for rpy in tests/replays/*.rpy; do
+  name=$(basename "$rpy" .rpy)
   args="--verify /replays/$name.rpy --content /content --digest-every 300"
-  build/bin/quillex-sim --verify "tests/replays/$name.rpy" --content build/share/quillex --digest-every 300 \
+  build/bin/quillex-sim --verify "$rpy" --content build/share/quillex --digest-every 300 \
     >"$OUT/$name.native" || true
   openPage "$URL/quillex-sim.html?args=${args// /%20}" "^quillex-sim: exit" 900 "$OUT/$name.console"
   consoleLines "$OUT/$name.console" | grep -v "^quillex-sim: exit" >"$OUT/$name.browser" || true
