@@ -10,6 +10,7 @@
 #include "core/game_state.hpp"
 #include "shell/key_hints.hpp"
 #include "shell/text.hpp"
+#include "stages/stage_table.hpp"
 #include "world/scroll.hpp"
 
 namespace qx {
@@ -65,8 +66,12 @@ void drawStaffRoll() {
   if (gHud.rollLineCount > 0) gHud.rollPosition = static_cast<int16_t>(gHud.rollPosition + 1);
 }
 
+// The run's two stages pay their bonus items at the stage-clear panel; the
+// run that goes all the way pays them the same way on every stage up to the
+// ending, which closes with the staff roll instead.
 bool tallyShown() {
-  return gGame.sceneMode != 0 && gGame.stageEndSeq != 0 && gShip.alive && gGame.stage <= kLastRunStage;
+  const bool paysBonus = gGame.stage <= kLastRunStage || (gGame.longRun && gGame.stage < kStageCount);
+  return gGame.sceneMode != 0 && gGame.stageEndSeq != 0 && gShip.alive && paysBonus;
 }
 
 void drawTally() {

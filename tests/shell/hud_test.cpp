@@ -288,11 +288,24 @@ TEST_F(TallyTest, ScoreIsCapped) {
   EXPECT_EQ(gGame.score, 99999999);
 }
 
+// The run that goes all the way pays on every stage before its ending.
+TEST_F(TallyTest, TheLongRunPaysOnEveryStageBeforeTheEnding) {
+  gGame.longRun = 1;
+  for (int16_t stage : {int16_t{3}, int16_t{7}, int16_t{10}}) {
+    gGame.stage = stage;
+    gGame.score = 100;
+    resetStageTally();
+    runTally(0, 250);
+    EXPECT_EQ(gGame.score, 100 + 15000 + 100000) << "stage " << stage;
+  }
+}
+
 struct NoTallyCase {
   const char* name;
   int16_t stage;
   uint8_t alive;
   int16_t sceneMode;
+  uint8_t longRun;
 };
 
 class NoTallyTest : public TallyTest, public ::testing::WithParamInterface<NoTallyCase> {};
@@ -302,15 +315,17 @@ TEST_P(NoTallyTest, NothingIsDrawnOrPaid) {
   gGame.stage = c.stage;
   gShip.alive = c.alive;
   gGame.sceneMode = c.sceneMode;
+  gGame.longRun = c.longRun;
   runTally(0, 250);
   EXPECT_EQ(gGame.score, 100);
   EXPECT_EQ(countImage(17), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoTallyTest,
-                         ::testing::Values(NoTallyCase{"StageThree", 3, 1, 1},
-                                           NoTallyCase{"ShipDead", 1, 0, 1},
-                                           NoTallyCase{"StillSteered", 1, 1, 0}),
+                         ::testing::Values(NoTallyCase{"StageThreeInPractice", 3, 1, 1, 0},
+                                           NoTallyCase{"ShipDead", 1, 0, 1, 0},
+                                           NoTallyCase{"StillSteered", 1, 1, 0, 0},
+                                           NoTallyCase{"TheEndingOfTheLongRun", 11, 1, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TallyTest, BonusPicturesAppearAfterTheirCounters) {
