@@ -7,7 +7,7 @@
 #     native runner's, frame for frame, with the same end frame and score;
 #  2. the game page falls idle on the title into the demonstration and
 #     prints its digests: they must equal the native runner's on the same
-#     replay at the same frames;
+#     replay at the same frames; the sound it mixed must not be silence;
 #  3. the game page watches a replay given to it (a link to the golden
 #     stage-3 clear) and prints its digests: the same check;
 #  4. the player's folder survives a reload (the second visit finds the
@@ -108,8 +108,18 @@ gameCase() { # name url replay
   compare "$name" "$OUT/$name.native" "$OUT/$name.browser"
 }
 
-echo "web-test: 2. the game page's demonstration after the idle title"
-gameCase demo "$URL/quillex.html?digests=300" content/demo/mihon.rpy
+echo "web-test: 2. the game page's demonstration after the idle title, and its sound"
+gameCase demo "$URL/quillex.html?digests=300&sound=300" content/demo/mihon.rpy
+# The page reports every 300 frames how many samples reached the browser's
+# audio output and the loudest of them: the title's music and the
+# demonstration's shots must be heard.
+consoleLines "$OUT/demo.console" | grep '^quillex-sound' >"$OUT/sound.txt" || true
+read -r mixed loudest < <(awk '{ m = $5; if ($7 > p) p = $7 } END { print m + 0, p + 0 }' "$OUT/sound.txt")
+echo "web-test: sound: $mixed samples mixed, loudest $loudest of 32767"
+if [ "$mixed" -le 0 ] || [ "$loudest" -le 0 ]; then
+  echo "web-test: the page played no sound"
+  failures=$((failures + 1))
+fi
 echo "web-test: 3. the game page watching a replay it was given"
 gameCase watch_stage03 "$URL/quillex.html?watch=check/stage03_clear.rpy&digests=300" tests/replays/stage03_clear.rpy
 

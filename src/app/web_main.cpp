@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <SDL_mixer.h>
 
 #include "combat/player_ship.hpp"
 #include "core/game_state.hpp"
@@ -29,6 +33,7 @@ constexpr const char* kUserDir = "/quillex";
 struct WebArgs {
   std::string replayPath;
   long long digestEvery = 0;
+  long long soundEvery = 0;
 };
 
 WebArgs parseArgs(int argc, char** argv) {
@@ -39,6 +44,8 @@ WebArgs parseArgs(int argc, char** argv) {
       a.replayPath = argv[i + 1];
     } else if (opt == "--digest-every") {
       a.digestEvery = std::strtoll(argv[i + 1], nullptr, 10);
+    } else if (opt == "--sound-every") {
+      a.soundEvery = std::strtoll(argv[i + 1], nullptr, 10);
     } else {
       std::fprintf(stderr, "quillex: unknown option '%s'\n", opt.c_str());
     }
@@ -48,8 +55,8 @@ WebArgs parseArgs(int argc, char** argv) {
 
 // The lines quillex-sim prints for the same frames of the same replay, so
 // the browser check compares them as text.
-void printDigestsEvery(long long every) {
-  qx::setFrameObserver([every]() {
+std::function<void()> digestPrinter(long long every) {
+  return [every]() {
     const qx::GameState& g = qx::gGame;
     if (g.playMode != qx::kPlayReplay && g.playMode != qx::kPlayDemo) return;
     const long long frame = g.replayPos - 1;
@@ -63,7 +70,42 @@ void printDigestsEvery(long long every) {
     if (runOver)
       std::printf("end frame %lld score %d digest %016llx\n", frame, g.score,
                   static_cast<unsigned long long>(qx::digestSimulation()));
-  });
+  };
+}
+
+// What reached the browser's audio output: a headless browser has no one to
+// listen, so the browser check reads how much was mixed and how loud.
+struct SoundMeter {
+  long long samples = 0;
+  int peak = 0;
+};
+SoundMeter gSoundMeter;
+
+void measureMix(void*, Uint8* stream, int len) {
+  const int count = len / 2;
+  for (int i = 0; i < count; ++i) {
+    Sint16 v;
+    std::memcpy(&v, stream + 2 * i, 2);
+    const int a = v < 0 ? -static_cast<int>(v) : v;
+    if (a > gSoundMeter.peak) gSoundMeter.peak = a;
+  }
+  gSoundMeter.samples += count;
+}
+
+std::function<void()> soundReporter(long long every) {
+  return [every, hooked = false, frames = 0LL]() mutable {
+    if (!hooked) {
+      int rate = 0, channels = 0;
+      Uint16 format = 0;
+      // The meter reads signed 16-bit samples, the mixer's own format here.
+      if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return;
+      Mix_SetPostMix(measureMix, nullptr);
+      hooked = true;
+    }
+    if (++frames % every != 0) return;
+    std::printf("quillex-sound frame %lld mixed %lld peak %d\n", frames, gSoundMeter.samples, gSoundMeter.peak);
+    gSoundMeter.peak = 0;
+  };
 }
 
 // What an earlier visit left in the player's folder, for the console (and
@@ -98,7 +140,13 @@ int main(int argc, char** argv) {
     else
       std::fprintf(stderr, "quillex: cannot read the replay %s\n", args.replayPath.c_str());
   }
-  if (args.digestEvery > 0) printDigestsEvery(args.digestEvery);
+  std::vector<std::function<void()>> observers;
+  if (args.digestEvery > 0) observers.push_back(digestPrinter(args.digestEvery));
+  if (args.soundEvery > 0) observers.push_back(soundReporter(args.soundEvery));
+  if (!observers.empty())
+    qx::setFrameObserver([observers]() mutable {
+      for (auto& o : observers) o();
+    });
 
   qx::WebPlatform web;
   qx::setPlatform(&web);
