@@ -17,9 +17,11 @@ target_link_libraries(quillex_sdl PUBLIC quillex_core
   ${QX_WEB_DEPS}/lib/libSDL2.a)
 
 # Common to both pages: no ports, memory that grows with the content, the
-# content pack where the programs look for it.
+# content pack where the programs look for it. The pack travels and stays in
+# memory compressed (LZ4, a file opened is unpacked as it is read): its
+# pictures are mostly uncompressed BMPs, which shrink to two fifths.
 set(QX_WEB_LINK -sUSE_SDL=0 -sMINIFY_HTML=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-  -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS
+  -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS -sLZ4=1
   "SHELL:--preload-file ${QX_WEB_CONTENT}@/content")
 
 add_executable(quillex src/app/web_main.cpp)
