@@ -7,8 +7,8 @@ namespace qx {
 
 namespace {
 
-// A convex polygon cut by four edges gains at most four corners.
-constexpr int kMaxCorners = kMaxPolygonCorners + 4;
+// A convex quad cut by four edges has at most eight corners.
+constexpr int kMaxCorners = 8;
 
 struct Polygon {
   double x[kMaxCorners], y[kMaxCorners];
@@ -35,13 +35,9 @@ Polygon keep(const Polygon& p, Inside inside, Cross cross) {
 }  // namespace
 
 double quadAreaInside(const float xs[4], const float ys[4], const CoverRect& r) {
-  return polygonAreaInside(xs, ys, 4, r);
-}
-
-double polygonAreaInside(const float* xs, const float* ys, int n, const CoverRect& r) {
   Polygon p;
-  p.n = n < 0 ? 0 : (n > kMaxPolygonCorners ? kMaxPolygonCorners : n);
-  for (int i = 0; i < p.n; ++i) p.x[i] = xs[i], p.y[i] = ys[i];
+  for (int i = 0; i < 4; ++i) p.x[i] = xs[i], p.y[i] = ys[i];
+  p.n = 4;
   auto atX = [](double edge) {
     return [edge](double x0, double y0, double x1, double y1, double* x, double* y) {
       *x = edge;

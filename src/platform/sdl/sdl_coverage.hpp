@@ -12,10 +12,6 @@ struct CoverRect {
 // Area of the convex quad (corners in order, either winding) inside r.
 double quadAreaInside(const float xs[4], const float ys[4], const CoverRect& r);
 
-// The same for a convex polygon of up to kMaxPolygonCorners corners.
-constexpr int kMaxPolygonCorners = 8;
-double polygonAreaInside(const float* xs, const float* ys, int n, const CoverRect& r);
-
 // Area of the rectangle [x1, x2) x [y1, y2) inside r.
 double rectAreaInside(double x1, double y1, double x2, double y2, const CoverRect& r);
 

@@ -80,10 +80,6 @@ void SdlDraw::countQuad(const float xs[4], const float ys[4]) {
   if (countPixels_) stats_.pixels += quadAreaInside(xs, ys, coverLimit());
 }
 
-void SdlDraw::countPolygon(const float* xs, const float* ys, int n) {
-  if (countPixels_) stats_.pixels += polygonAreaInside(xs, ys, n, coverLimit());
-}
-
 // A clear ignores the clip.
 void SdlDraw::countWholeTarget() {
   if (!countPixels_) return;
@@ -109,28 +105,10 @@ void SdlDraw::flush() {
   indices_.clear();
 }
 
-namespace {
-
-bool anyCut(const int* cuts) {
-  return cuts && (cuts[0] > 0 || cuts[1] > 0 || cuts[2] > 0 || cuts[3] > 0);
-}
-
-// Rotated, scaled and mirrored rectangles are; a free quad need not be,
-// and its two triangles then map the picture differently from an octagon's.
-bool parallelogram(const float xs[4], const float ys[4]) {
-  constexpr float kSlack = 1.0f / 64;
-  return std::fabs(xs[0] + xs[2] - xs[1] - xs[3]) <= kSlack &&
-         std::fabs(ys[0] + ys[2] - ys[1] - ys[3]) <= kSlack;
-}
-
-}  // namespace
-
 void SdlDraw::gather(SdlImage& img, const DrawMode& m, SDL_ScaleMode scale, const float xs[4],
-                     const float ys[4], float u0, float v0, float u1, float v1, const int* cuts) {
-  const bool octagon = cornerCuts_ && anyCut(cuts) && u0 != u1 && v0 != v1 && parallelogram(xs, ys);
-  const size_t corners = octagon ? 8 : 4;
+                     const float ys[4], float u0, float v0, float u1, float v1) {
   if (img.tex != runTexture_ || m.blend != runBlend_ || scale != runScale_ ||
-      vertices_.size() + corners > kRunVertices) {
+      vertices_.size() + 4 > kRunVertices) {
     flush();
     runTexture_ = img.tex;
     runPage_ = img.page;
@@ -138,44 +116,11 @@ void SdlDraw::gather(SdlImage& img, const DrawMode& m, SDL_ScaleMode scale, cons
     runScale_ = scale;
   }
   const SDL_Color c{bright_[0], bright_[1], bright_[2], m.alpha};
+  const float us[4] = {u0 * img.invPageW, u1 * img.invPageW, u1 * img.invPageW, u0 * img.invPageW};
+  const float vs[4] = {v0 * img.invPageH, v0 * img.invPageH, v1 * img.invPageH, v1 * img.invPageH};
   const int base = static_cast<int>(vertices_.size());
-  if (!octagon) {
-    const float us[4] = {u0 * img.invPageW, u1 * img.invPageW, u1 * img.invPageW, u0 * img.invPageW};
-    const float vs[4] = {v0 * img.invPageH, v0 * img.invPageH, v1 * img.invPageH, v1 * img.invPageH};
-    for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{{xs[i], ys[i]}, c, {us[i], vs[i]}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-    countQuad(xs, ys);
-    return;
-  }
-  // The octagon in page texels, around the box from the top edge; a corner
-  // without a cut gives the same point twice, kept once.
-  const float left = std::min(u0, u1), right = std::max(u0, u1);
-  const float top = std::min(v0, v1), bottom = std::max(v0, v1);
-  const float cl = float(cuts[kTopLeft]), cr = float(cuts[kTopRight]);
-  const float br = float(cuts[kBottomRight]), bl = float(cuts[kBottomLeft]);
-  const float tu[8] = {left + cl, right - cr, right, right, right - br, left + bl, left, left};
-  const float tv[8] = {top, top, top + cr, bottom - br, bottom, bottom, bottom - bl, top + cl};
-  // Affine map from texels to the target: the corners give it.
-  const float su = 1.0f / (u1 - u0), sv = 1.0f / (v1 - v0);
-  const float ax = xs[1] - xs[0], ay = ys[1] - ys[0], bx = xs[3] - xs[0], by = ys[3] - ys[0];
-  float px[8], py[8];
-  int n = 0;
-  for (int i = 0; i < 8; ++i) {
-    if (n > 0 && tu[i] == tu[i - 1] && tv[i] == tv[i - 1]) continue;
-    if (i == 7 && tu[7] == tu[0] && tv[7] == tv[0]) continue;
-    const float s = (tu[i] - u0) * su, t = (tv[i] - v0) * sv;
-    px[n] = xs[0] + s * ax + t * bx;
-    py[n] = ys[0] + s * ay + t * by;
-    vertices_.push_back(
-        SDL_Vertex{{px[n], py[n]}, c, {tu[i] * img.invPageW, tv[i] * img.invPageH}});
-    ++n;
-  }
-  for (int k = 1; k + 1 < n; ++k) {
-    indices_.push_back(base);
-    indices_.push_back(base + k);
-    indices_.push_back(base + k + 1);
-  }
-  countPolygon(px, py, n);
+  for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{{xs[i], ys[i]}, c, {us[i], vs[i]}});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
 void SdlDraw::touch(double x0, double y0, double x1, double y1) {
@@ -383,19 +328,16 @@ namespace {
 
 struct Box {
   int x, y, w, h;
-  const int* cuts;  // its corners to leave out, or none
 };
 
 // The part of the picture a draw in mode m has to cover. Draws sent one by
 // one keep the alpha box alone: a smaller source rectangle would move
 // where the software renderer's scaling samples.
 Box boxFor(const SdlImage& img, bool trimmed, SDL_BlendMode blend, bool gathered) {
-  if (!trimmed) return Box{0, 0, img.w, img.h, nullptr};
-  if (img.surface) return Box{img.boxX, img.boxY, img.boxW, img.boxH, nullptr};
-  if (!gathered) return Box{img.boxX, img.boxY, img.boxW, img.boxH, nullptr};
-  if (blend == SDL_BLENDMODE_ADD)
-    return Box{img.added.x, img.added.y, img.added.w, img.added.h, img.added.cut};
-  return Box{img.boxX, img.boxY, img.boxW, img.boxH, img.cut};
+  if (!trimmed) return Box{0, 0, img.w, img.h};
+  if (gathered && !img.surface && blend == SDL_BLENDMODE_ADD)
+    return Box{img.added.x, img.added.y, img.added.w, img.added.h};
+  return Box{img.boxX, img.boxY, img.boxW, img.boxH};
 }
 
 }  // namespace
@@ -408,14 +350,14 @@ void SdlDraw::image(double x, double y, Handle h, bool transparent) {
   if (b.w <= 0) return;
   const int dx = static_cast<int>(x) + b.x, dy = static_cast<int>(y) + b.y;
   touch(dx, dy, dx + b.w, dy + b.h);
+  countRect(dx, dy, dx + b.w, dy + b.h);
   if (batching_) {
     const float xs[4] = {float(dx), float(dx + b.w), float(dx + b.w), float(dx)};
     const float ys[4] = {float(dy), float(dy), float(dy + b.h), float(dy + b.h)};
     gather(*img, m, SDL_ScaleModeNearest, xs, ys, float(img->x + b.x), float(img->y + b.y),
-           float(img->x + b.x + b.w), float(img->y + b.y + b.h), b.cuts);
+           float(img->x + b.x + b.w), float(img->y + b.y + b.h));
     return;
   }
-  countRect(dx, dy, dx + b.w, dy + b.h);
   prepare(h, transparent, false, true);
   flush();
   const SDL_Rect src{img->x + b.x, img->y + b.y, b.w, b.h};
@@ -448,14 +390,14 @@ void SdlDraw::rotated(double cx, double cy, double scale, double angle, Handle h
     ys[i] = static_cast<float>(cy + lx[i] * s + ly[i] * c);
   }
   touchCorners(xs, ys);
+  countQuad(xs, ys);
   if (batching_) {
     float u0 = float(img->x + b.x), u1 = float(img->x + b.x + b.w);
     if (flipX) std::swap(u0, u1);
     gather(*img, m, scaleFor(oneToOne), xs, ys, u0, float(img->y + b.y), u1,
-           float(img->y + b.y + b.h), b.cuts);
+           float(img->y + b.y + b.h));
     return;
   }
-  countQuad(xs, ys);
   prepare(h, transparent, false, oneToOne);
   flush();
   const SDL_Rect src{img->x + b.x, img->y + b.y, b.w, b.h};
@@ -475,6 +417,7 @@ void SdlDraw::stretched(double x1, double y1, double x2, double y2, Handle h, bo
   const bool oneToOne = std::fabs(x2 - x1) == img->w && std::fabs(y2 - y1) == img->h &&
                         x1 == std::floor(x1) && y1 == std::floor(y1);
   touch(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 1, std::max(y1, y2) + 1);
+  countRect(x1, y1, x2, y2);
   if (batching_) {
     // Reversed corners mirror the picture by themselves.
     const float xs[4] = {float(x1), float(x2), float(x2), float(x1)};
@@ -483,7 +426,6 @@ void SdlDraw::stretched(double x1, double y1, double x2, double y2, Handle h, bo
            float(img->x + img->w), float(img->y + img->h));
     return;
   }
-  countRect(x1, y1, x2, y2);
   prepare(h, transparent, false, oneToOne);
   flush();
   int flip = SDL_FLIP_NONE;
@@ -516,11 +458,11 @@ void SdlDraw::quad(const double xs[4], const double ys[4], Handle h, bool transp
   const float fx[4] = {float(xs[0]), float(xs[1]), float(xs[2]), float(xs[3])};
   const float fy[4] = {float(ys[0]), float(ys[1]), float(ys[2]), float(ys[3])};
   touchCorners(fx, fy);
+  countQuad(fx, fy);
   if (batching_) {
     gather(*img, m, scaleFor(false), fx, fy, u0, v0, u1, v1);
     return;
   }
-  countQuad(fx, fy);
   prepare(h, transparent, true, false);
   flush();
   const SDL_Color c{bright_[0], bright_[1], bright_[2], m.alpha};

@@ -37,9 +37,6 @@ class SdlDraw {
   // Gathering on or off (on by default for every renderer but software).
   void setBatching(bool on);
   bool batching() const { return batching_; }
-  // Gathered blended draws leave out the empty corners of their pictures
-  // (on by default); off, they cover the whole box, to compare against.
-  void setCornerCuts(bool on) { cornerCuts_ = on; }
 
   // An unknown handle leaves the target as it was. Selecting a target
   // resets the clip to the whole target.
@@ -92,12 +89,9 @@ class SdlDraw {
     return filtered_ && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
   }
   // Adds one textured quad to the gathered draws: corners in drawing order
-  // top-left, top-right, bottom-right, bottom-left of the source rectangle
-  // (u0, v0)-(u1, v1) in page texels. With cuts (corners of that rectangle
-  // in the picture's orientation, in texels) a parallelogram goes as the
-  // octagon left when they are cut off.
+  // top-left, top-right, bottom-right, bottom-left of the source rectangle.
   void gather(SdlImage& img, const DrawMode& m, SDL_ScaleMode scale, const float xs[4],
-              const float ys[4], float u0, float v0, float u1, float v1, const int* cuts = nullptr);
+              const float ys[4], float u0, float v0, float u1, float v1);
   void noteSubmit(SDL_Texture* tex) {
     ++stats_.submits;
     if (tex != lastTexture_) ++stats_.textureSwitches;
@@ -111,7 +105,6 @@ class SdlDraw {
   // Adds a draw's covered pixels to the stats when counting is on.
   void countRect(double x1, double y1, double x2, double y2);
   void countQuad(const float xs[4], const float ys[4]);
-  void countPolygon(const float* xs, const float* ys, int n);
   void countWholeTarget();
   CoverRect coverLimit();
   SDL_Texture* targetTexture();
@@ -121,7 +114,6 @@ class SdlDraw {
   SDL_Renderer* renderer_ = nullptr;
   SdlImages* images_ = nullptr;
   bool batching_ = true;
-  bool cornerCuts_ = true;
   Handle target_ = kBackBuffer;
   int screenW_ = 640, screenH_ = 480;
   bool clipOn_ = false;

@@ -77,7 +77,6 @@ void SdlImages::measure(const SDL_Surface* s, SdlImage* img) {
   img->boxY = t.blended.y;
   img->boxW = t.blended.w;
   img->boxH = t.blended.h;
-  for (int k = 0; k < 4; ++k) img->cut[k] = t.blended.cut[k];
   img->added = t.added;
 }
 

@@ -29,9 +29,7 @@ struct SdlImage {
   // when the picture is wholly transparent. For a surface: the part that
   // has been drawn on since its last transparent clear.
   int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
-  // Corner cuts of that box for blended draws (none on a surface), and the
-  // smaller shape an additive draw needs (see sdl_trim.hpp).
-  int cut[4] = {0, 0, 0, 0};
+  // The smaller box a gathered additive draw needs (see sdl_trim.hpp).
   Trim added;
   bool opaque = false;   // every pixel fully opaque
   bool surface = false;  // a draw target: its pixels change, never trimmed

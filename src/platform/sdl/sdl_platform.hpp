@@ -61,7 +61,6 @@ class SdlPlatform : public PlatformLayer {
   void clearTargetTransparent() override { draw_.clearTransparent(); }
   // Gathering of draws into batches (the software renderer starts without).
   void setBatching(bool on) { draw_.setBatching(on); }
-  void setCornerCuts(bool on) { draw_.setCornerCuts(on); }
   // rgb is 0xRRGGBB.
   void fillRect(int x1, int y1, int x2, int y2, uint32_t rgb) override {
     draw_.fill(x1, y1, x2, y2, rgb);

@@ -30,34 +30,6 @@ Rect boundsOf(const uint32_t* page, int pitch, const Rect& r, uint32_t mask) {
   return b.x0 == INT_MAX ? Rect{0, 0, 0, 0} : b;
 }
 
-// The largest corner cuts of box such that a sample point inside a cut
-// reads, through filtering, no texel with a bit of mask set. A sample point
-// at (x, y) from a corner reads texels i <= x + 1/2 and j <= y + 1/2 from
-// it, so i + j <= x + y + 1: a cut of c leaves out what reads only texels
-// with i + j < c + 1. The texels one around the box (the page's, clamped
-// to it) are read too.
-void cutsOf(const uint32_t* page, int pitch, int pageW, int pageH, const Rect& box, uint32_t mask,
-            int cut[4]) {
-  int nearest[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
-  const int w = box.x1 - box.x0, h = box.y1 - box.y0;
-  for (int y = std::max(0, box.y0 - 1); y < std::min(pageH, box.y1 + 1); ++y) {
-    const uint32_t* row = page + static_cast<long>(y) * pitch;
-    for (int x = std::max(0, box.x0 - 1); x < std::min(pageW, box.x1 + 1); ++x) {
-      if (!(row[x] & mask)) continue;
-      const int i = x - box.x0, j = y - box.y0;
-      const int fromLeft = i, fromRight = w - 1 - i, fromTop = j, fromBottom = h - 1 - j;
-      nearest[kTopLeft] = std::min(nearest[kTopLeft], fromLeft + fromTop);
-      nearest[kTopRight] = std::min(nearest[kTopRight], fromRight + fromTop);
-      nearest[kBottomRight] = std::min(nearest[kBottomRight], fromRight + fromBottom);
-      nearest[kBottomLeft] = std::min(nearest[kBottomLeft], fromLeft + fromBottom);
-    }
-  }
-  // Two cuts on one side can then never meet.
-  const int most = std::min(w, h) / 2;
-  for (int k = 0; k < 4; ++k)
-    cut[k] = nearest[k] == INT_MAX ? most : std::clamp(nearest[k] - 1, 0, most);
-}
-
 Trim trimOf(const Rect& box, const Rect& picture) {
   Trim t;
   if (box.empty()) return t;
@@ -89,23 +61,16 @@ PictureTrims measureTrims(const uint32_t* page, int pagePitch, int pageW, int pa
   const Rect alphaBox = boundsOf(page, pagePitch, picture, kAlphaMask);
   out.blended = trimOf(alphaBox, picture);
   if (alphaBox.empty()) return out;
-  cutsOf(page, pagePitch, pageW, pageH, alphaBox, kAlphaMask, out.blended.cut);
 
-  // An added pixel reads nothing where every texel it reads is black, or
-  // every one clear: outside the coloured texels' box grown by a texel for
-  // filtering (their neighbours outside the picture included), or in a
-  // corner one of the two masks leaves out.
+  // A sample point reads texels up to one away; outside the coloured
+  // texels' box grown by one (their neighbours outside the picture
+  // counted) it reads only black ones, which add nothing.
   const Rect around{std::max(0, px - 1), std::max(0, py - 1), std::min(pageW, picture.x1 + 1),
                     std::min(pageH, picture.y1 + 1)};
   const Rect coloured = boundsOf(page, pagePitch, around, kColourMask);
-  Rect addBox{std::max(alphaBox.x0, coloured.x0 - 1), std::max(alphaBox.y0, coloured.y0 - 1),
-              std::min(alphaBox.x1, coloured.x1 + 1), std::min(alphaBox.y1, coloured.y1 + 1)};
-  if (coloured.empty() || addBox.empty()) return out;  // adds nothing: w stays 0
-  out.added = trimOf(addBox, picture);
-  int byAlpha[4], byColour[4];
-  cutsOf(page, pagePitch, pageW, pageH, addBox, kAlphaMask, byAlpha);
-  cutsOf(page, pagePitch, pageW, pageH, addBox, kColourMask, byColour);
-  for (int k = 0; k < 4; ++k) out.added.cut[k] = std::max(byAlpha[k], byColour[k]);
+  const Rect addBox{std::max(alphaBox.x0, coloured.x0 - 1), std::max(alphaBox.y0, coloured.y0 - 1),
+                    std::min(alphaBox.x1, coloured.x1 + 1), std::min(alphaBox.y1, coloured.y1 + 1)};
+  if (!coloured.empty()) out.added = trimOf(addBox, picture);
   return out;
 }
 
