@@ -122,6 +122,20 @@ namespace {
 // buffer to the window and leaves the back buffer as it was.
 constexpr int kGlxScreen = 0x800C;
 constexpr int kGlxSuccess = 0;
+constexpr unsigned kGlRenderer = 0x1F01;
+
+// Only a GL that fills pixels on the CPU gains by copying a part of the
+// screen; on a graphics card the copy would give up the swap's timing with
+// the display (and tear) for nothing.
+bool softwareGl() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "SWR"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
 
 bool listed(const char* list, const char* name) {
   const size_t n = std::strlen(name);
@@ -139,7 +153,7 @@ bool SdlVideo::canShowPart() {
     copySubBuffer_ = nullptr;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0 || std::strncmp(rendererName(), "opengl", 6) != 0 ||
-        !SDL_GL_GetCurrentContext())
+        !SDL_GL_GetCurrentContext() || !softwareGl())
       return false;
     using QueryExtensions = const char* (*)(void*, int);
     using QueryContext = int (*)(void*, void*, int, int*);
