@@ -88,12 +88,18 @@ class BenchKit final : public PlatformLayer {
   int processMessages() override { return sdl_.processMessages() == -1 || closed ? -1 : 0; }
   void swapBuffers() override {
     if (!drawing) return;
-    if (!screenshotPath.empty()) {
-      sdl_.saveBmp(0, 0, screenW, screenH, screenshotPath);
-      screenshotPath.clear();
-    }
+    takeScreenshot();
     sdl_.swapBuffers();
   }
+  // While drawing is off nothing reaches the back buffer, so nothing in it
+  // can be kept.
+  bool keepsBackBuffer() override { return drawing && sdl_.keepsBackBuffer(); }
+  void showPart(int x1, int y1, int x2, int y2) override {
+    if (!drawing) return;
+    takeScreenshot();
+    sdl_.showPart(x1, y1, x2, y2);
+  }
+  uint32_t screenLosses() override { return sdl_.screenLosses(); }
 
   int32_t clockMs() override { return sdl_.clockMs(); }
   void sleepMs(int ms) override { sdl_.sleepMs(ms); }
@@ -163,6 +169,11 @@ class BenchKit final : public PlatformLayer {
   void resetSoundSystem() override { sdl_.resetSoundSystem(); }
 
  private:
+  void takeScreenshot() {
+    if (screenshotPath.empty()) return;
+    sdl_.saveBmp(0, 0, screenW, screenH, screenshotPath);
+    screenshotPath.clear();
+  }
   static double nowMs(clockid_t clock) {
     timespec ts{};
     clock_gettime(clock, &ts);

@@ -46,6 +46,17 @@ class PlatformLayer {
   virtual void setTransparentColour(int r, int g, int b) = 0;
   virtual int processMessages() = 0;  // -1 once the window was closed
   virtual void swapBuffers() = 0;
+  // A backend that can show part of the back buffer and keep the back
+  // buffer as it is (the screen's static parts then need drawing once, not
+  // every frame) says so here; the others swap.
+  virtual bool keepsBackBuffer() { return false; }
+  // With keepsBackBuffer: shows the rectangle (x1, y1)-(x2, y2) of the back
+  // buffer, the rest of the screen going on showing what it showed, and the
+  // next frame draws over this one's back buffer.
+  virtual void showPart(int x1, int y1, int x2, int y2) { (void)x1, (void)y1, (void)x2, (void)y2; }
+  // Rises whenever what the screen or the kept back buffer showed may have
+  // been lost (the window uncovered, resized or set anew).
+  virtual uint32_t screenLosses() { return 0; }
 
   // --- clock ---------------------------------------------------------------
   virtual int32_t clockMs() = 0;

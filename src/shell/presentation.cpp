@@ -50,20 +50,34 @@ bool presentationCoversScreen() {
          2 * kPanelH >= gPresent.screenH && r.height >= gPresent.screenH;
 }
 
-void drawUpright(int left, int right, int height) {
+// The side panels of the screen's upright layout are still in the back
+// buffer from an earlier frame when the backend keeps it, nothing since
+// may have cost it its pixels, the panels were drawn whole for the same
+// picture rectangle and cover the screen with it.
+bool panelsStillThere(int left, int right) {
+  PlatformLayer& kit = platform();
+  return gPresent.panelsKept && kit.keepsBackBuffer() && gPresent.keptLeft == left &&
+         gPresent.keptRight == right && gPresent.keptLosses == kit.screenLosses() &&
+         presentationCoversScreen();
+}
+
+// panels false: they are in the target already (the fade is over).
+void drawUpright(int left, int right, int height, bool panels = true) {
   PlatformLayer& kit = platform();
   narrowForAspect(gOptions.aspect, centreOf(gOptions.resolution), &left, &right);
 
   gGame.sidePanelAlpha = static_cast<int16_t>(std::min(gGame.sidePanelAlpha + 8, 255));
   const bool fading = gGame.sidePanelAlpha < 255;
   notePass("side panels");
-  if (fading) kit.setBlend(Blend::Alpha, gGame.sidePanelAlpha);
-  const Handle panel = gImages.sidePanel;
-  kit.drawImage(left - kPanelW, 0, panel, false);
-  kit.drawImage(left - kPanelW, kPanelH, panel, false);
-  kit.drawRotated(right + kPanelW / 2, kPanelH / 2, 1.0, 0.0, panel, false, true);
-  kit.drawRotated(right + kPanelW / 2, kPanelH * 3 / 2, 1.0, 0.0, panel, false, true);
-  if (fading) kit.setBlend(Blend::None, 0);
+  if (panels) {
+    if (fading) kit.setBlend(Blend::Alpha, gGame.sidePanelAlpha);
+    const Handle panel = gImages.sidePanel;
+    kit.drawImage(left - kPanelW, 0, panel, false);
+    kit.drawImage(left - kPanelW, kPanelH, panel, false);
+    kit.drawRotated(right + kPanelW / 2, kPanelH / 2, 1.0, 0.0, panel, false, true);
+    kit.drawRotated(right + kPanelW / 2, kPanelH * 3 / 2, 1.0, 0.0, panel, false, true);
+    if (fading) kit.setBlend(Blend::None, 0);
+  }
 
   notePass("canvas to screen");
   kit.drawQuad(left, height, left, 0, right, 0, right, height, gPresent.gameCanvas, false);
@@ -186,6 +200,10 @@ bool presentFrame() {
   if (gGame.graphicsRestart == 1) return false;
   PlatformLayer& kit = platform();
 
+  // Where the screen changed this frame, when only that part is shown.
+  bool uprightFrame = false, showingPart = false;
+  int partLeft = 0, partRight = 0;
+  const uint32_t lossesAtDraw = kit.screenLosses();
   if (!gGame.drawingToCanvas) {
     takeScreenshotUnturned();
   } else {
@@ -201,8 +219,13 @@ bool presentFrame() {
     }
     kit.setFiltered(true);
     if (gOptions.screenMode == 1) {
+      const UprightRect r = uprightRect(gOptions.resolution, gOptions.aspect);
+      uprightFrame = true;
+      showingPart = panelsStillThere(r.left, r.right);
+      partLeft = r.left;
+      partRight = r.right;
       const bool big = gOptions.resolution == 1;
-      drawUpright(big ? 224 : 140, big ? 800 : 500, big ? 768 : 480);
+      drawUpright(big ? 224 : 140, big ? 800 : 500, big ? 768 : 480, !showingPart);
     } else {
       const SideRect r = sideRect(gOptions.resolution, gOptions.aspect);
       notePass("canvas to screen");
@@ -222,7 +245,23 @@ bool presentFrame() {
   const bool open = kit.processMessages() != -1;
 
   notePass("swap");
-  kit.swapBuffers();
+  const bool keeping = uprightFrame && kit.keepsBackBuffer();
+  if (keeping) {
+    // Anything that cost the screen its pixels while the frame was drawn
+    // has the whole of it shown again.
+    if (!showingPart || kit.screenLosses() != lossesAtDraw)
+      kit.showPart(0, 0, gPresent.screenW, gPresent.screenH);
+    else
+      kit.showPart(partLeft, 0, partRight, gPresent.screenH);
+  } else {
+    kit.swapBuffers();
+  }
+  // The panels stay for the next frame once drawn whole into a kept
+  // buffer; a loss while drawing leaves them to be drawn again.
+  gPresent.panelsKept = keeping && gGame.sidePanelAlpha >= 255 && presentationCoversScreen();
+  gPresent.keptLeft = partLeft;
+  gPresent.keptRight = partRight;
+  gPresent.keptLosses = lossesAtDraw;
   kit.setDrawTarget(kBackBuffer);
   gGame.drawingToCanvas = 0;
   if (!canvasWanted()) {

@@ -81,6 +81,62 @@ TEST_F(PresentTest, VerticalPresentTurnsTheCanvasBetweenThePanels) {
   EXPECT_EQ(gGame.sidePanelAlpha, 8) << "the panels fade in by 8 a frame";
 }
 
+// A backend that keeps its back buffer gets the side panels drawn once and
+// shows only the picture between them, until something may have cost the
+// screen its pixels or the panels fade again.
+TEST_F(PresentTest, KeptBackBufferHasThePanelsDrawnOnceAndAgainAfterALossOrAFade) {
+  gOptions.screenMode = 1;
+  gOptions.resolution = 1;
+  gOptions.aspect = 0;
+  createCanvases(1024, 768);
+  gImages.sidePanel = kit.createSurface(320, 384);
+  gGame.sidePanelAlpha = 255;
+  kit.keepBackBuffer = true;
+  struct Step {
+    const char* what;
+    void (*before)(HeadlessPlatform&);
+    bool panelsDrawn;
+    bool wholeShown;  // else the picture's rectangle alone
+  } steps[] = {
+      {"first frame", [](HeadlessPlatform&) {}, true, true},
+      {"next frame", [](HeadlessPlatform&) {}, false, false},
+      {"and the next", [](HeadlessPlatform&) {}, false, false},
+      {"after a loss", [](HeadlessPlatform& k) { ++k.losses; }, true, true},
+      {"after it", [](HeadlessPlatform&) {}, false, false},
+      {"fading in", [](HeadlessPlatform&) { gGame.sidePanelAlpha = 200; }, true, true},
+      {"faded in", [](HeadlessPlatform&) { gGame.sidePanelAlpha = 250; }, true, true},
+      {"kept again", [](HeadlessPlatform&) {}, false, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.before(kit);
+    chooseDrawTarget();
+    const size_t shown = kit.shownParts.size();
+    ASSERT_TRUE(presentFrame());
+    const int panels = static_cast<int>(std::count_if(
+        kit.lastFrameDraws.begin(), kit.lastFrameDraws.end(),
+        [](const DrawCall& c) { return c.image == gImages.sidePanel && c.target == kBackBuffer; }));
+    EXPECT_EQ(panels, s.panelsDrawn ? 4 : 0);
+    ASSERT_EQ(kit.shownParts.size(), shown + 1);
+    const HeadlessPlatform::ShownPart p = kit.shownParts.back();
+    EXPECT_EQ(p.x1, s.wholeShown ? 0 : 224);
+    EXPECT_EQ(p.x2, s.wholeShown ? 1024 : 800);
+    EXPECT_EQ(p.y1, 0);
+    EXPECT_EQ(p.y2, 768);
+  }
+  // A backend that stops keeping swaps and has the panels every frame.
+  kit.keepBackBuffer = false;
+  for (int frame = 0; frame < 2; ++frame) {
+    chooseDrawTarget();
+    const size_t shown = kit.shownParts.size();
+    ASSERT_TRUE(presentFrame());
+    EXPECT_EQ(kit.shownParts.size(), shown);
+    EXPECT_EQ(std::count_if(kit.lastFrameDraws.begin(), kit.lastFrameDraws.end(),
+                            [](const DrawCall& c) { return c.image == gImages.sidePanel; }),
+              4);
+  }
+}
+
 TEST_F(PresentTest, FastForwardFramesAreNeitherShownNorCounted) {
   gGame.fastForwardPhase = 3;
   EXPECT_TRUE(presentFrame());

@@ -36,6 +36,11 @@ bool HeadlessPlatform::setGraphicsMode(int w, int h, int, int) {
   return true;
 }
 
+void HeadlessPlatform::showPart(int x1, int y1, int x2, int y2) {
+  shownParts.push_back(ShownPart{x1, y1, x2, y2});
+  swapBuffers();
+}
+
 void HeadlessPlatform::swapBuffers() {
   ++swaps;
   if (recordDraws) {

@@ -65,6 +65,18 @@ class HeadlessPlatform final : public PlatformLayer {
   void setTransparentColour(int, int, int) override {}
   int processMessages() override { return windowClosed ? -1 : 0; }
   void swapBuffers() override;
+  // Set to play a backend that keeps its back buffer: frames then end in
+  // shown parts (recorded) instead of swaps, and losses is what
+  // screenLosses reports.
+  bool keepBackBuffer = false;
+  uint32_t losses = 0;
+  struct ShownPart {
+    int x1, y1, x2, y2;
+  };
+  std::vector<ShownPart> shownParts;
+  bool keepsBackBuffer() override { return keepBackBuffer; }
+  void showPart(int x1, int y1, int x2, int y2) override;
+  uint32_t screenLosses() override { return losses; }
 
   int32_t clockMs() override { return clock_; }
   void sleepMs(int ms) override { clock_ += ms > 0 ? ms : 1; }

@@ -330,9 +330,13 @@ struct Box {
   int x, y, w, h;
 };
 
-// The part of the picture a draw in mode m has to cover.
-Box boxFor(const SdlImage& img, bool trimmed) {
+// The part of the picture a draw in mode m has to cover. Draws sent one by
+// one keep the alpha box alone: a smaller source rectangle would move
+// where the software renderer's scaling samples.
+Box boxFor(const SdlImage& img, bool trimmed, SDL_BlendMode blend, bool gathered) {
   if (!trimmed) return Box{0, 0, img.w, img.h};
+  if (gathered && !img.surface && blend == SDL_BLENDMODE_ADD)
+    return Box{img.added.x, img.added.y, img.added.w, img.added.h};
   return Box{img.boxX, img.boxY, img.boxW, img.boxH};
 }
 
@@ -342,7 +346,7 @@ void SdlDraw::image(double x, double y, Handle h, bool transparent) {
   SdlImage* img = usable(h);
   if (!img) return;
   const DrawMode m = modeFor(*img, transparent);
-  const Box b = boxFor(*img, m.trimmed);
+  const Box b = boxFor(*img, m.trimmed, m.blend, batching_);
   if (b.w <= 0) return;
   const int dx = static_cast<int>(x) + b.x, dy = static_cast<int>(y) + b.y;
   touch(dx, dy, dx + b.w, dy + b.h);
@@ -368,7 +372,7 @@ void SdlDraw::rotated(double cx, double cy, double scale, double angle, Handle h
   SdlImage* img = usable(h);
   if (!img) return;
   const DrawMode m = modeFor(*img, transparent);
-  const Box b = boxFor(*img, m.trimmed);
+  const Box b = boxFor(*img, m.trimmed, m.blend, batching_);
   if (b.w <= 0) return;
   // A mirrored draw mirrors where the box sits in the picture as well.
   const int shownX = flipX ? img->w - (b.x + b.w) : b.x;

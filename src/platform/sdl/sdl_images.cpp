@@ -69,30 +69,15 @@ SDL_Texture* SdlImages::textureFrom(const SDL_Surface* s, int x, int y, int w, i
 }
 
 void SdlImages::measure(const SDL_Surface* s, SdlImage* img) {
-  int x0 = img->w, y0 = img->h, x1 = -1, y1 = -1;
-  bool opaque = true;
-  for (int y = 0; y < img->h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(
-        static_cast<const uint8_t*>(s->pixels) + (img->y + y) * s->pitch) + img->x;
-    for (int x = 0; x < img->w; ++x) {
-      const uint32_t a = row[x] >> 24;
-      if (a != 255) opaque = false;
-      if (a == 0) continue;
-      if (x < x0) x0 = x;
-      if (x > x1) x1 = x;
-      if (y < y0) y0 = y;
-      if (y > y1) y1 = y;
-    }
-  }
-  img->opaque = opaque;
-  if (x1 < 0) {
-    img->boxX = img->boxY = img->boxW = img->boxH = 0;
-  } else {
-    img->boxX = x0;
-    img->boxY = y0;
-    img->boxW = x1 - x0 + 1;
-    img->boxH = y1 - y0 + 1;
-  }
+  const PictureTrims t =
+      measureTrims(static_cast<const uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, img->x, img->y,
+                   img->w, img->h);
+  img->opaque = t.opaque;
+  img->boxX = t.blended.x;
+  img->boxY = t.blended.y;
+  img->boxW = t.blended.w;
+  img->boxH = t.blended.h;
+  img->added = t.added;
 }
 
 Handle SdlImages::load(const std::string& path) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/platform.hpp"
+#include "platform/sdl/sdl_trim.hpp"
 
 namespace qx {
 
@@ -28,6 +29,8 @@ struct SdlImage {
   // when the picture is wholly transparent. For a surface: the part that
   // has been drawn on since its last transparent clear.
   int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+  // The smaller box a gathered additive draw needs (see sdl_trim.hpp).
+  Trim added;
   bool opaque = false;   // every pixel fully opaque
   bool surface = false;  // a draw target: its pixels change, never trimmed
   float invPageW = 1.f, invPageH = 1.f;
@@ -67,7 +70,7 @@ class SdlImages {
   Handle add(const SdlImage& img);
   int addPage(SDL_Texture* tex, int refs);
   SDL_Texture* textureFrom(const SDL_Surface* s, int x, int y, int w, int h);
-  // Fills the box and opacity of the picture at (x, y) in s.
+  // Fills the trims and opacity of the picture at (x, y) in s.
   static void measure(const SDL_Surface* s, SdlImage* img);
 
   SDL_Renderer* renderer_ = nullptr;

@@ -71,6 +71,7 @@ bool SdlPlatform::setGraphicsMode(int width, int height, int, int) {
   if (!started_) return false;
   draw_.flush();
   const bool ok = video_.setMode(width, height);
+  ++screenLosses_;
   draw_.setScreenSize(width, height);
   draw_.setTarget(kBackBuffer);
   return ok;
@@ -91,6 +92,13 @@ int SdlPlatform::processMessages() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+        // Anything but focus and the pointer may have cost the screen or the
+        // back buffer their pixels.
+        if (e.window.event != SDL_WINDOWEVENT_ENTER && e.window.event != SDL_WINDOWEVENT_LEAVE &&
+            e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+            e.window.event != SDL_WINDOWEVENT_FOCUS_LOST && e.window.event != SDL_WINDOWEVENT_MOVED &&
+            e.window.event != SDL_WINDOWEVENT_TAKE_FOCUS)
+          ++screenLosses_;
         break;
       case SDL_KEYDOWN:
         if (const int code = scanCodeFromSdl(e.key.keysym.scancode)) keyLatch_[code] = 1;
@@ -109,6 +117,13 @@ void SdlPlatform::swapBuffers() {
   if (!started_) return;
   draw_.flush();
   video_.present();
+  draw_.restore();
+}
+
+void SdlPlatform::showPart(int x1, int y1, int x2, int y2) {
+  if (!started_) return;
+  draw_.flush();
+  video_.showPart(x1, y1, x2, y2);
   draw_.restore();
 }
 

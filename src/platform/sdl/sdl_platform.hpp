@@ -40,6 +40,9 @@ class SdlPlatform : public PlatformLayer {
   void setTransparentColour(int r, int g, int b) override;
   int processMessages() override;
   void swapBuffers() override;
+  bool keepsBackBuffer() override { return video_.canShowPart(); }
+  void showPart(int x1, int y1, int x2, int y2) override;
+  uint32_t screenLosses() override { return screenLosses_; }
 
   int32_t clockMs() override;
   void sleepMs(int ms) override;
@@ -109,6 +112,7 @@ class SdlPlatform : public PlatformLayer {
   bool closed_ = false;
   void (*glFinish_)() = nullptr;
   bool glFinishLooked_ = false;
+  uint32_t screenLosses_ = 0;
 };
 
 }  // namespace qx

@@ -65,6 +65,8 @@ bool SdlVideo::open(bool windowed, const char* caption) {
 }
 
 void SdlVideo::close() {
+  partLooked_ = false;
+  copySubBuffer_ = nullptr;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   renderer_ = nullptr;
@@ -101,13 +103,98 @@ bool SdlVideo::setMode(int width, int height) {
     SDL_ShowCursor(SDL_DISABLE);
   }
   SDL_RenderSetLogicalSize(renderer_, width, height);
+  swappedSinceMode_ = false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   return true;
 }
 
 void SdlVideo::present() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (!renderer_) return;
+  SDL_RenderPresent(renderer_);
+  swappedSinceMode_ = true;
+}
+
+namespace {
+
+// GLX's names, looked up through SDL so that nothing links the GL or X
+// libraries: GLX_MESA_copy_sub_buffer copies a rectangle of the back
+// buffer to the window and leaves the back buffer as it was.
+constexpr int kGlxScreen = 0x800C;
+constexpr int kGlxSuccess = 0;
+constexpr unsigned kGlRenderer = 0x1F01;
+
+// Only a GL that fills pixels on the CPU gains by copying a part of the
+// screen; on a graphics card the copy would give up the swap's timing with
+// the display (and tear) for nothing.
+bool softwareGl() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "SWR"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+bool listed(const char* list, const char* name) {
+  const size_t n = std::strlen(name);
+  for (const char* p = list; p && (p = std::strstr(p, name)) != nullptr; p += n)
+    if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
+  return false;
+}
+
+}  // namespace
+
+bool SdlVideo::canShowPart() {
+  if (!renderer_) return false;
+  if (!partLooked_) {
+    partLooked_ = true;
+    copySubBuffer_ = nullptr;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0 || std::strncmp(rendererName(), "opengl", 6) != 0 ||
+        !SDL_GL_GetCurrentContext() || !softwareGl())
+      return false;
+    using QueryExtensions = const char* (*)(void*, int);
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using CurrentContext = void* (*)();
+    auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    auto queryContext = reinterpret_cast<QueryContext>(SDL_GL_GetProcAddress("glXQueryContext"));
+    auto context = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    currentDisplay_ = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    currentDrawable_ =
+        reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    if (!query || !queryContext || !context || !currentDisplay_ || !currentDrawable_) return false;
+    void* display = currentDisplay_();
+    void* ctx = context();
+    int screen = 0;
+    if (!display || !ctx || queryContext(display, ctx, kGlxScreen, &screen) != kGlxSuccess ||
+        !listed(query(display, screen), "GLX_MESA_copy_sub_buffer"))
+      return false;
+    copySubBuffer_ = reinterpret_cast<void (*)(void*, unsigned long, int, int, int, int)>(
+        SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  }
+  if (!copySubBuffer_) return false;
+  // The driver learns a new window size at a swap: until one, its back
+  // buffer may still have the old size. And only while the mode's pixels
+  // are the window's: a scaled full screen keeps the swap.
+  if (!swappedSinceMode_) return false;
+  int outW = 0, outH = 0;
+  return SDL_GetRendererOutputSize(renderer_, &outW, &outH) == 0 && outW == width_ && outH == height_;
+}
+
+void SdlVideo::showPart(int x1, int y1, int x2, int y2) {
+  if (!renderer_ || !copySubBuffer_) return;
+  SDL_RenderFlush(renderer_);
+  x1 = x1 < 0 ? 0 : x1;
+  y1 = y1 < 0 ? 0 : y1;
+  x2 = x2 > width_ ? width_ : x2;
+  y2 = y2 > height_ ? height_ : y2;
+  if (x2 <= x1 || y2 <= y1) return;
+  void* display = currentDisplay_();
+  const unsigned long drawable = currentDrawable_();
+  // GL counts rows from the bottom.
+  if (display && drawable) copySubBuffer_(display, drawable, x1, height_ - y2, x2 - x1, y2 - y1);
 }
 
 }  // namespace qx

@@ -25,6 +25,13 @@ class SdlVideo {
   bool setMode(int width, int height);
   // Shows the back buffer; the caller re-selects its draw target.
   void present();
+  // True when the screen can be shown a part at a time with the back
+  // buffer kept (GLX's copy of a part of the back buffer, on an unscaled
+  // window); the caller then never swaps.
+  bool canShowPart();
+  // Shows the rectangle of the back buffer (in the mode's pixels); the
+  // caller re-selects its draw target.
+  void showPart(int x1, int y1, int x2, int y2);
 
   SDL_Renderer* renderer() const { return renderer_; }
   const char* rendererName() const { return rendererName_.c_str(); }
@@ -38,6 +45,13 @@ class SdlVideo {
   std::string preferred_;
   bool windowed_ = true;
   int width_ = 640, height_ = 480;
+  // GLX's copy of a part of the back buffer, when the GL renderers run on
+  // GLX with it; looked up once per renderer.
+  bool partLooked_ = false;
+  bool swappedSinceMode_ = false;
+  void (*copySubBuffer_)(void* display, unsigned long drawable, int x, int y, int w, int h) = nullptr;
+  void* (*currentDisplay_)() = nullptr;
+  unsigned long (*currentDrawable_)() = nullptr;
 };
 
 }  // namespace qx
