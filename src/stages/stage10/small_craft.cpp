@@ -81,17 +81,35 @@ void smallFly(EnemyRecord& e) {
   moveByHeading(e);
 }
 
-void layerStart(EnemyRecord& e) {
+// The layer and its carrier come in from the edge of the view the same way,
+// each trailing its engine flame.
+struct EdgeCraft {
+  int32_t size;
+  const HitCircle* circle;
+  double edge;
+  int16_t drawMargin, cullMargin;
+  double speed;
+  int32_t flameValue;
+  int flameOffset;
+};
+constexpr EdgeCraft kLayer = {kLayerSize,       kLayerCircle, kLayerEdge,       kLayerDrawMargin,
+                              kLayerCullMargin, kLayerSpeed,  kLayerFlameValue, -20};
+constexpr EdgeCraft kCarrier = {kCarrierSize,       kCarrierCircle, kCarrierEdge,       kCarrierDrawMargin,
+                                kCarrierCullMargin, kCarrierSpeed,  kCarrierFlameValue, -12};
+
+void startFromViewEdge(EnemyRecord& e, const EdgeCraft& c) {
   e.state = kEnemyActive;
-  setToughness(e, kLayerSize, e.rankAtSpawn);
-  setHitCircles(e, kLayerCircle, 1);
-  placeAtEdgeView(e, kLayerEdge);
-  e.drawMargin = kLayerDrawMargin;
-  e.cullMargin = kLayerCullMargin;
-  e.speed = kLayerSpeed;
+  setToughness(e, c.size, e.rankAtSpawn);
+  setHitCircles(e, c.circle, 1);
+  placeAtEdgeView(e, c.edge);
+  e.drawMargin = c.drawMargin;
+  e.cullMargin = c.cullMargin;
+  e.speed = c.speed;
   e.heading = e.angle;
-  attachLowerPart(0, kFlameKind, 512, &e, nullptr, kLayerFlameValue, -20, 0);
+  attachLowerPart(0, kFlameKind, 512, &e, nullptr, c.flameValue, c.flameOffset, 0);
 }
+
+void layerStart(EnemyRecord& e) { startFromViewEdge(e, kLayer); }
 
 void layerFly(EnemyRecord& e) {
   const int32_t t = e.aux32[0]++;
@@ -102,17 +120,7 @@ void layerFly(EnemyRecord& e) {
     spawnEnemy(kCodeCarrier, 0, e.x, e.y, e.angle, 0, 0, 0, 0, 0, nullptr);
 }
 
-void carrierStart(EnemyRecord& e) {
-  e.state = kEnemyActive;
-  setToughness(e, kCarrierSize, e.rankAtSpawn);
-  setHitCircles(e, kCarrierCircle, 1);
-  placeAtEdgeView(e, kCarrierEdge);
-  e.drawMargin = kCarrierDrawMargin;
-  e.cullMargin = kCarrierCullMargin;
-  e.speed = kCarrierSpeed;
-  e.heading = e.angle;
-  attachLowerPart(0, kFlameKind, 512, &e, nullptr, kCarrierFlameValue, -12, 0);
-}
+void carrierStart(EnemyRecord& e) { startFromViewEdge(e, kCarrier); }
 
 // It drifts on, opens its hatch (the warning), fires its one missile at
 // the ship and speeds away.
