@@ -17,6 +17,11 @@ constexpr int kShotRows = 12;
 constexpr int kShotCells = 12;
 constexpr int32_t kTipFlareFirst = 8;
 constexpr double kTipFlareWidth = 24.0;
+// A BLUE laser is drawn at half its width. At full width its bright core
+// spread over some four times the strip that hits, and six of them at the
+// top levels buried the enemy bullets behind them; at half width the core
+// shows about where the laser hurts. Only the picture changes.
+constexpr double kLaserShownWidth = 0.5;
 
 int clampLevel(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
@@ -38,7 +43,7 @@ void drawBeamBody(int s) {
   int32_t strength = 2 * std::abs(static_cast<int32_t>(p.blendAlpha[s])) - 254;
   if (strength > 255) strength = 255;
   if (p.beamWidth[s] < 0 || strength <= 0) return;
-  const double w = p.beamWidth[s];
+  const double w = p.beamWidth[s] * (p.isLaser[s] ? kLaserShownWidth : 1.0);
   const double left = p.heading[s] + 256, right = p.heading[s] - 256;
   const double qlx = polarX(0.0, w, 0.0, left), qly = polarY(0.0, w, 0.0, left);
   const double qrx = polarX(0.0, w, 0.0, right), qry = polarY(0.0, w, 0.0, right);

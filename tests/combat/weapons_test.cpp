@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,42 @@ TEST_F(WeaponsTest, LasersFadeOutAfterRelease) {
   EXPECT_EQ(gShip.laserCharge[0], 0);
   EXPECT_FALSE(updateShots());
 }
+
+// The strip a beam's picture covers, against the strip that hurts (segment
+// half-width beamWidth / 5): the GREEN beam shows its full width, the BLUE
+// laser half of it so its core sits over the part that hits.
+struct BeamPictureCase {
+  int16_t weapon;
+  int16_t kind;
+  double shownPerWidth;
+};
+class BeamPictureTest : public WeaponsTest, public ::testing::WithParamInterface<BeamPictureCase> {};
+
+TEST_P(BeamPictureTest, BodyCoversItsHitStripAtItsShownWidth) {
+  const BeamPictureCase c = GetParam();
+  arm(1, c.weapon, 5);
+  for (int f = 0; f < 12; ++f) {
+    holdShot(true);
+    frame();
+  }
+  ASSERT_EQ(gShots.kind[116], c.kind);
+  const double tipX = gShots.tipX[116], tipY = gShots.tipY[116], width = gShots.beamWidth[116];
+  kit.recordDraws = true;
+  kit.draws.clear();
+  holdShot(true);
+  updateShots();
+  const auto quad = std::find_if(kit.draws.begin(), kit.draws.end(),
+                                 [](const DrawCall& d) { return d.kind == DrawCall::Quad; });
+  ASSERT_NE(quad, kit.draws.end());
+  // The first corner is the tip moved across the beam by the shown width.
+  const double across = std::hypot(quad->x - (tipX + 320.0), quad->y - (tipY + 560.0 + gGame.viewY));
+  EXPECT_NEAR(across, width * c.shownPerWidth, 0.01);
+  EXPECT_GE(across, width / 5.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, BeamPictureTest,
+                         ::testing::Values(BeamPictureCase{kWeaponGreen, kShotBeam, 1.0},
+                                           BeamPictureCase{kWeaponBlue, kShotLaser, 0.5}));
 
 // --- the pool ----------------------------------------------------------------
 
