@@ -19,6 +19,23 @@ constexpr size_t kRunVertices = 4096;
 
 uint8_t clampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
+uint8_t scaleByte(uint8_t v, uint8_t level) { return static_cast<uint8_t>((v * level + 127) / 255); }
+
+// The renderer's blend for premultiplied pictures, or INVALID where the
+// renderer takes no custom blend (the software renderer).
+SDL_BlendMode premultipliedBlendOf(SDL_Renderer* r) {
+  if (!r) return SDL_BLENDMODE_INVALID;
+  const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_Texture* probe =
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!probe) return SDL_BLENDMODE_INVALID;
+  const bool taken = SDL_SetTextureBlendMode(probe, mode) == 0;
+  SDL_DestroyTexture(probe);
+  return taken ? mode : SDL_BLENDMODE_INVALID;
+}
+
 }  // namespace
 
 SdlDraw::SdlDraw() {
@@ -36,6 +53,8 @@ void SdlDraw::attach(SDL_Renderer* r, SdlImages* images) {
   // The software renderer draws copies more cheaply than triangles, and
   // takes a pair of triangles forming a rectangle for a plain copy.
   batching_ = r && SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") != 0;
+  premultipliedBlend_ = premultipliedBlendOf(r);
+  if (images) images->setPremultiply(premultipliedBlend_ != SDL_BLENDMODE_INVALID);
 }
 
 void SdlDraw::setBatching(bool on) {
@@ -107,15 +126,16 @@ void SdlDraw::flush() {
 
 void SdlDraw::gather(SdlImage& img, const DrawMode& m, SDL_ScaleMode scale, const float xs[4],
                      const float ys[4], float u0, float v0, float u1, float v1) {
-  if (img.tex != runTexture_ || m.blend != runBlend_ || scale != runScale_ ||
+  const Tint t = tintFor(img, m);
+  if (img.tex != runTexture_ || t.blend != runBlend_ || scale != runScale_ ||
       vertices_.size() + 4 > kRunVertices) {
     flush();
     runTexture_ = img.tex;
     runPage_ = img.page;
-    runBlend_ = m.blend;
+    runBlend_ = t.blend;
     runScale_ = scale;
   }
-  const SDL_Color c{bright_[0], bright_[1], bright_[2], m.alpha};
+  const SDL_Color c = t.colour;
   const float us[4] = {u0 * img.invPageW, u1 * img.invPageW, u1 * img.invPageW, u0 * img.invPageW};
   const float vs[4] = {v0 * img.invPageH, v0 * img.invPageH, v1 * img.invPageH, v1 * img.invPageH};
   const int base = static_cast<int>(vertices_.size());
@@ -307,18 +327,28 @@ SdlDraw::DrawMode SdlDraw::modeFor(const SdlImage& img, bool transparent) const 
   return m;
 }
 
+SdlDraw::Tint SdlDraw::tintFor(const SdlImage& img, const DrawMode& m) const {
+  const bool shared = img.premultiplied && premultipliedBlend_ != SDL_BLENDMODE_INVALID &&
+                      (m.blend == SDL_BLENDMODE_BLEND || m.blend == SDL_BLENDMODE_ADD);
+  if (!shared) return Tint{m.blend, SDL_Color{bright_[0], bright_[1], bright_[2], m.alpha}};
+  const uint8_t alpha = m.blend == SDL_BLENDMODE_ADD ? 0 : m.alpha;
+  return Tint{premultipliedBlend_,
+              SDL_Color{scaleByte(bright_[0], m.alpha), scaleByte(bright_[1], m.alpha),
+                        scaleByte(bright_[2], m.alpha), alpha}};
+}
+
 SdlImage* SdlDraw::prepare(Handle h, bool transparent, bool vertexColours, bool oneToOne) {
   SdlImage* img = usable(h);
   if (!img) return nullptr;
-  const DrawMode m = modeFor(*img, transparent);
-  SDL_SetTextureBlendMode(img->tex, m.blend);
+  const Tint t = tintFor(*img, modeFor(*img, transparent));
+  SDL_SetTextureBlendMode(img->tex, t.blend);
   // Four-corner draws carry brightness and level in their vertex colours.
   if (vertexColours) {
     SDL_SetTextureColorMod(img->tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(img->tex, 255);
   } else {
-    SDL_SetTextureColorMod(img->tex, bright_[0], bright_[1], bright_[2]);
-    SDL_SetTextureAlphaMod(img->tex, m.alpha);
+    SDL_SetTextureColorMod(img->tex, t.colour.r, t.colour.g, t.colour.b);
+    SDL_SetTextureAlphaMod(img->tex, t.colour.a);
   }
   images_->setPageScale(img->page, scaleFor(oneToOne));
   return img;
@@ -465,7 +495,7 @@ void SdlDraw::quad(const double xs[4], const double ys[4], Handle h, bool transp
   }
   prepare(h, transparent, true, false);
   flush();
-  const SDL_Color c{bright_[0], bright_[1], bright_[2], m.alpha};
+  const SDL_Color c = tintFor(*img, m).colour;
   const float us[4] = {u0 * img->invPageW, u1 * img->invPageW, u1 * img->invPageW,
                        u0 * img->invPageW};
   const float vs[4] = {v0 * img->invPageH, v0 * img->invPageH, v1 * img->invPageH,

@@ -3,7 +3,12 @@
 //
 // On the GL renderers the draws are gathered: consecutive draws from the
 // same page with the same blend go to the driver as one geometry call, in
-// the order they were made. Anything that could change what the gathered
+// the order they were made. Their pictures are premultiplied (see
+// sdl_images.hpp), so an alpha draw and an additive one share one blend,
+// "source plus target times one minus source alpha": the level and the
+// brightness scale the source's colour, and an additive draw gives the
+// source no alpha, which keeps the target whole under it. A sheet whose
+// bodies are blended and whose flashes are added thus stays one call. Anything that could change what the gathered
 // draws produce (a new target, clip, fill, clear, read-back or present)
 // sends them first.
 #pragma once
@@ -81,6 +86,13 @@ class SdlDraw {
     bool trimmed;  // fully transparent pixels draw nothing: the box will do
   };
   DrawMode modeFor(const SdlImage& img, bool transparent) const;
+  // The blend the renderer is given and the colour that multiplies the
+  // picture, for a draw of img in mode m.
+  struct Tint {
+    SDL_BlendMode blend;
+    SDL_Color colour;
+  };
+  Tint tintFor(const SdlImage& img, const DrawMode& m) const;
   // Puts blend, level, brightness and filtering on the texture for a direct
   // draw; null when nothing is to be drawn.
   SdlImage* prepare(Handle h, bool transparent, bool vertexColours, bool oneToOne);
@@ -114,6 +126,7 @@ class SdlDraw {
   SDL_Renderer* renderer_ = nullptr;
   SdlImages* images_ = nullptr;
   bool batching_ = true;
+  SDL_BlendMode premultipliedBlend_ = SDL_BLENDMODE_INVALID;  // INVALID: not offered
   Handle target_ = kBackBuffer;
   int screenW_ = 640, screenH_ = 480;
   bool clipOn_ = false;

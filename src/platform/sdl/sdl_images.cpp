@@ -23,6 +23,27 @@ SDL_Surface* loadKeyedSurface(const std::string& path, uint32_t keyRgb) {
   return s;
 }
 
+namespace {
+
+// Rounded to nearest, so a fully opaque or fully clear pixel keeps its exact
+// value and a partly clear one is off by at most half a step.
+void premultiplySurface(SDL_Surface* s) {
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const uint32_t p = row[x], a = p >> 24;
+      if (a == 255) continue;
+      auto scaled = [a](uint32_t c) { return (c * a + 127) / 255; };
+      row[x] = (a << 24) | (scaled((p >> 16) & 255) << 16) | (scaled((p >> 8) & 255) << 8) |
+               scaled(p & 255);
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
 void SdlImages::attach(SDL_Renderer* r) {
   renderer_ = r;
   maxTexW_ = maxTexH_ = 0;
@@ -84,7 +105,9 @@ Handle SdlImages::load(const std::string& path) {
   if (!renderer_) return 0;
   SDL_Surface* s = loadKeyedSurface(path, key_);
   if (!s) return 0;
+  if (premultiply_) premultiplySurface(s);
   SdlImage img;
+  img.premultiplied = premultiply_;
   img.w = s->w;
   img.h = s->h;
   img.tex = textureFrom(s, 0, 0, s->w, s->h);
@@ -106,6 +129,7 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
     return false;
   SDL_Surface* s = loadKeyedSurface(path, key_);
   if (!s) return false;
+  if (premultiply_) premultiplySurface(s);
   // A grid larger than the picture is a broken file: nothing is cut from it.
   bool ok = static_cast<int64_t>(cols) * cellW <= s->w &&
             static_cast<int64_t>(rows) * cellH <= s->h;
@@ -127,6 +151,7 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
     img.h = cellH;
     img.x = (i % cols) * cellW;
     img.y = (i / cols) * cellH;
+    img.premultiplied = premultiply_;
     measure(s, &img);
     if (page) {
       img.tex = page;

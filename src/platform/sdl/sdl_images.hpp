@@ -2,6 +2,11 @@
 // transparent colour turned into alpha), cut into cells, or made as
 // offscreen draw targets.
 //
+// On renderers that take a custom blend, pictures are kept with their
+// colour premultiplied by their alpha, so that alpha and additive draws of
+// one page share one blend and can go to the driver together (see
+// sdl_draw.hpp). Surfaces are never premultiplied.
+//
 // The cells of one file share one texture, a page, so that a run of draws
 // from the same sheet binds one texture and can go to the driver as one
 // batch. Each cell also knows the box that holds its visible pixels, so
@@ -33,6 +38,7 @@ struct SdlImage {
   Trim added;
   bool opaque = false;   // every pixel fully opaque
   bool surface = false;  // a draw target: its pixels change, never trimmed
+  bool premultiplied = false;  // colour stored multiplied by alpha
   float invPageW = 1.f, invPageH = 1.f;
 };
 
@@ -45,6 +51,8 @@ class SdlImages {
  public:
   void attach(SDL_Renderer* r);
   void setKey(uint32_t rgb) { key_ = rgb; }
+  // Pictures loaded from now on are premultiplied (or not).
+  void setPremultiply(bool on) { premultiply_ = on; }
 
   Handle load(const std::string& path);
   bool loadCells(const std::string& path, int count, int cols, int rows, int cellW, int cellH,
@@ -76,6 +84,7 @@ class SdlImages {
   SDL_Renderer* renderer_ = nullptr;
   int maxTexW_ = 0, maxTexH_ = 0;  // 0: no limit known
   uint32_t key_ = 0xFF00FF;
+  bool premultiply_ = false;
   std::vector<SdlImage> images_;
   std::vector<Page> pages_;
 };
