@@ -83,7 +83,9 @@ TEST_P(PremultipliedTest, AlphaAndAdditiveDrawsOfOneSheetKeepStraightAlphaPixels
     kit.setBlend(Blend::None, 255);
     kit.setBrightness(255, 255, 255);
     snapshot();
-    if (gathered) EXPECT_EQ(kit.drawStats().submits - submitsBefore, 1u);
+    if (gathered) {
+      EXPECT_EQ(kit.drawStats().submits - submitsBefore, 1u);
+    }
     x = 20;
     for (const Draw& d : draws) {
       const uint32_t want =
@@ -94,6 +96,36 @@ TEST_P(PremultipliedTest, AlphaAndAdditiveDrawsOfOneSheetKeepStraightAlphaPixels
       x += 24;
     }
   }
+}
+
+// The key colour is kept under a clear pixel only in the file: an unblended
+// draw of a keyed picture still shows it, as on every other renderer.
+TEST_P(PremultipliedTest, UnblendedDrawOfAKeyedPictureShowsTheKeyColour) {
+  const std::string path =
+      writeBmp("key.bmp", 16, 8, {{0, 0, 8, 8, 0xFF00FF}, {8, 0, 8, 8, 0x00FF00}});
+  Handle cells[2] = {};
+  ASSERT_TRUE(kit.loadImageCells(path, 2, 2, 1, 8, 8, cells));
+  const Handle whole = kit.loadImage(path);
+  ASSERT_NE(whole, 0);
+  for (bool gathered : {true, false}) {
+    SCOPED_TRACE(gathered ? "gathered" : "one by one");
+    kit.setBatching(gathered);
+    kit.fillRect(0, 0, 640, 480, kGrey);
+    kit.drawImage(10, 10, whole, false);
+    kit.drawImage(40, 10, whole, true);
+    kit.drawRotated(84, 14, 1.0, 0.0, cells[0], false, false);
+    kit.drawImage(100, 10, cells[1], false);
+    snapshot();
+    EXPECT_EQ(at(11, 11), 0xFF00FFu) << "unblended: the key colour shows";
+    EXPECT_EQ(at(19, 11), 0x00FF00u);
+    EXPECT_EQ(at(41, 11), kGrey) << "blended: keyed out";
+    EXPECT_EQ(at(49, 11), 0x00FF00u);
+    EXPECT_EQ(at(81, 11), 0xFF00FFu) << "a keyed cell drawn unblended";
+    EXPECT_EQ(at(101, 11), 0x00FF00u) << "an opaque cell of the same sheet";
+  }
+  kit.deleteImage(whole);
+  kit.deleteImage(cells[0]);
+  kit.deleteImage(cells[1]);
 }
 
 }  // namespace sdl_premultiplied_test

@@ -337,21 +337,23 @@ SdlDraw::Tint SdlDraw::tintFor(const SdlImage& img, const DrawMode& m) const {
                         scaleByte(bright_[2], m.alpha), alpha}};
 }
 
-SdlImage* SdlDraw::prepare(Handle h, bool transparent, bool vertexColours, bool oneToOne) {
-  SdlImage* img = usable(h);
-  if (!img) return nullptr;
-  const Tint t = tintFor(*img, modeFor(*img, transparent));
-  SDL_SetTextureBlendMode(img->tex, t.blend);
+void SdlDraw::prepare(SdlImage& img, const DrawMode& m, bool vertexColours, bool oneToOne) {
+  const Tint t = tintFor(img, m);
+  SDL_SetTextureBlendMode(img.tex, t.blend);
   // Four-corner draws carry brightness and level in their vertex colours.
   if (vertexColours) {
-    SDL_SetTextureColorMod(img->tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(img->tex, 255);
+    SDL_SetTextureColorMod(img.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(img.tex, 255);
   } else {
-    SDL_SetTextureColorMod(img->tex, t.colour.r, t.colour.g, t.colour.b);
-    SDL_SetTextureAlphaMod(img->tex, t.colour.a);
+    SDL_SetTextureColorMod(img.tex, t.colour.r, t.colour.g, t.colour.b);
+    SDL_SetTextureAlphaMod(img.tex, t.colour.a);
   }
-  images_->setPageScale(img->page, scaleFor(oneToOne));
-  return img;
+  images_->setPageScale(img.page, scaleFor(oneToOne));
+}
+
+SdlImage* SdlDraw::source(SdlImage* img, const DrawMode& m) {
+  if (m.blend != SDL_BLENDMODE_NONE || !img->premultiplied || img->opaque) return img;
+  return images_->straightCopy(*img, &straight_) ? &straight_ : img;
 }
 
 namespace {
@@ -376,6 +378,7 @@ void SdlDraw::image(double x, double y, Handle h, bool transparent) {
   SdlImage* img = usable(h);
   if (!img) return;
   const DrawMode m = modeFor(*img, transparent);
+  img = source(img, m);
   const Box b = boxFor(*img, m.trimmed, m.blend, batching_);
   if (b.w <= 0) return;
   const int dx = static_cast<int>(x) + b.x, dy = static_cast<int>(y) + b.y;
@@ -388,7 +391,7 @@ void SdlDraw::image(double x, double y, Handle h, bool transparent) {
            float(img->x + b.x + b.w), float(img->y + b.y + b.h));
     return;
   }
-  prepare(h, transparent, false, true);
+  prepare(*img, m, false, true);
   flush();
   const SDL_Rect src{img->x + b.x, img->y + b.y, b.w, b.h};
   const SDL_Rect dst{dx, dy, b.w, b.h};
@@ -402,6 +405,7 @@ void SdlDraw::rotated(double cx, double cy, double scale, double angle, Handle h
   SdlImage* img = usable(h);
   if (!img) return;
   const DrawMode m = modeFor(*img, transparent);
+  img = source(img, m);
   const Box b = boxFor(*img, m.trimmed, m.blend, batching_);
   if (b.w <= 0) return;
   // A mirrored draw mirrors where the box sits in the picture as well.
@@ -428,7 +432,7 @@ void SdlDraw::rotated(double cx, double cy, double scale, double angle, Handle h
            float(img->y + b.y + b.h));
     return;
   }
-  prepare(h, transparent, false, oneToOne);
+  prepare(*img, m, false, oneToOne);
   flush();
   const SDL_Rect src{img->x + b.x, img->y + b.y, b.w, b.h};
   const SDL_FRect dst{static_cast<float>(cx + left), static_cast<float>(cy + top),
@@ -444,6 +448,7 @@ void SdlDraw::stretched(double x1, double y1, double x2, double y2, Handle h, bo
   SdlImage* img = usable(h);
   if (!img) return;
   const DrawMode m = modeFor(*img, transparent);
+  img = source(img, m);
   const bool oneToOne = std::fabs(x2 - x1) == img->w && std::fabs(y2 - y1) == img->h &&
                         x1 == std::floor(x1) && y1 == std::floor(y1);
   touch(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 1, std::max(y1, y2) + 1);
@@ -456,7 +461,7 @@ void SdlDraw::stretched(double x1, double y1, double x2, double y2, Handle h, bo
            float(img->x + img->w), float(img->y + img->h));
     return;
   }
-  prepare(h, transparent, false, oneToOne);
+  prepare(*img, m, false, oneToOne);
   flush();
   int flip = SDL_FLIP_NONE;
   if (x2 < x1) {
@@ -483,6 +488,7 @@ void SdlDraw::quad(const double xs[4], const double ys[4], Handle h, bool transp
   SdlImage* img = usable(h);
   if (!img) return;
   const DrawMode m = modeFor(*img, transparent);
+  img = source(img, m);
   const float u0 = float(img->x), v0 = float(img->y);
   const float u1 = float(img->x + img->w), v1 = float(img->y + img->h);
   const float fx[4] = {float(xs[0]), float(xs[1]), float(xs[2]), float(xs[3])};
@@ -493,7 +499,7 @@ void SdlDraw::quad(const double xs[4], const double ys[4], Handle h, bool transp
     gather(*img, m, scaleFor(false), fx, fy, u0, v0, u1, v1);
     return;
   }
-  prepare(h, transparent, true, false);
+  prepare(*img, m, true, false);
   flush();
   const SDL_Color c = tintFor(*img, m).colour;
   const float us[4] = {u0 * img->invPageW, u1 * img->invPageW, u1 * img->invPageW,

@@ -94,8 +94,11 @@ class SdlDraw {
   };
   Tint tintFor(const SdlImage& img, const DrawMode& m) const;
   // Puts blend, level, brightness and filtering on the texture for a direct
-  // draw; null when nothing is to be drawn.
-  SdlImage* prepare(Handle h, bool transparent, bool vertexColours, bool oneToOne);
+  // draw.
+  void prepare(SdlImage& img, const DrawMode& m, bool vertexColours, bool oneToOne);
+  // The picture to draw in mode m: an unblended draw of a premultiplied
+  // picture with transparency takes its copy as in the file.
+  SdlImage* source(SdlImage* img, const DrawMode& m);
   SdlImage* usable(Handle h) const;
   SDL_ScaleMode scaleFor(bool oneToOne) const {
     return filtered_ && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
@@ -139,6 +142,7 @@ class SdlDraw {
   SdlDrawStats stats_;
   bool countPixels_ = false;
   SDL_Texture* lastTexture_ = nullptr;
+  SdlImage straight_;  // the last copy source() handed out
 
   // The gathered run: one page, one blend, one scale mode. The buffers keep
   // their room between frames, so gathering allocates nothing once warm.

@@ -108,6 +108,7 @@ Handle SdlImages::load(const std::string& path) {
   if (premultiply_) premultiplySurface(s);
   SdlImage img;
   img.premultiplied = premultiply_;
+  if (premultiply_) img.sheet = addSheet(path, 1);
   img.w = s->w;
   img.h = s->h;
   img.tex = textureFrom(s, 0, 0, s->w, s->h);
@@ -130,6 +131,7 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
   SDL_Surface* s = loadKeyedSurface(path, key_);
   if (!s) return false;
   if (premultiply_) premultiplySurface(s);
+  const int sheet = premultiply_ ? addSheet(path, 0) : -1;
   // A grid larger than the picture is a broken file: nothing is cut from it.
   bool ok = static_cast<int64_t>(cols) * cellW <= s->w &&
             static_cast<int64_t>(rows) * cellH <= s->h;
@@ -152,6 +154,10 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
     img.x = (i % cols) * cellW;
     img.y = (i / cols) * cellH;
     img.premultiplied = premultiply_;
+    img.sheet = sheet;
+    img.sheetX = img.x;
+    img.sheetY = img.y;
+    if (sheet >= 0) sheets_[sheet].refs += 1;
     measure(s, &img);
     if (page) {
       img.tex = page;
@@ -178,6 +184,7 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
       remove(out[i]);
       out[i] = 0;
     }
+    if (sheet >= 0 && sheets_[sheet].refs <= 0) sheets_[sheet] = Sheet{};
     if (page && pages_[pageIndex].refs == 0) {
       SDL_DestroyTexture(page);
       pages_[pageIndex].tex = nullptr;
@@ -202,9 +209,60 @@ Handle SdlImages::createSurface(int w, int h) {
   return add(img);
 }
 
+int SdlImages::addSheet(const std::string& path, int refs) {
+  Sheet sheet;
+  sheet.path = path;
+  sheet.refs = refs;
+  for (size_t i = 0; i < sheets_.size(); ++i)
+    if (sheets_[i].path.empty()) {
+      sheets_[i] = sheet;
+      return static_cast<int>(i);
+    }
+  sheets_.push_back(sheet);
+  return static_cast<int>(sheets_.size() - 1);
+}
+
+bool SdlImages::straightCopy(const SdlImage& img, SdlImage* out) {
+  if (img.sheet < 0 || img.sheet >= static_cast<int>(sheets_.size())) return false;
+  Sheet& sheet = sheets_[img.sheet];
+  if (sheet.straightPage == -1) {
+    sheet.straightPage = -2;
+    if (SDL_Surface* s = loadKeyedSurface(sheet.path, key_)) {
+      const bool fits = (maxTexW_ <= 0 || s->w <= maxTexW_) && (maxTexH_ <= 0 || s->h <= maxTexH_);
+      SDL_Texture* tex = fits ? textureFrom(s, 0, 0, s->w, s->h) : nullptr;
+      if (tex) {
+        sheet.straightPage = addPage(tex, 1);
+        sheet.w = s->w;
+        sheet.h = s->h;
+      }
+      SDL_FreeSurface(s);
+    }
+  }
+  if (sheet.straightPage < 0) return false;
+  // A file changed on disk since it was loaded may no longer hold the cell.
+  if (img.sheetX + img.w > sheet.w || img.sheetY + img.h > sheet.h) return false;
+  *out = img;
+  out->tex = pages_[sheet.straightPage].tex;
+  out->page = sheet.straightPage;
+  out->x = img.sheetX;
+  out->y = img.sheetY;
+  out->invPageW = 1.f / sheet.w;
+  out->invPageH = 1.f / sheet.h;
+  out->premultiplied = false;
+  return true;
+}
+
 void SdlImages::remove(Handle h) {
   SdlImage* img = get(h);
   if (!img) return;
+  if (img->sheet >= 0 && --sheets_[img->sheet].refs <= 0) {
+    Sheet& sheet = sheets_[img->sheet];
+    if (sheet.straightPage >= 0 && pages_[sheet.straightPage].tex) {
+      SDL_DestroyTexture(pages_[sheet.straightPage].tex);
+      pages_[sheet.straightPage].tex = nullptr;
+    }
+    sheet = Sheet{};
+  }
   Page& p = pages_[img->page];
   if (--p.refs <= 0 && p.tex) {
     SDL_DestroyTexture(p.tex);
@@ -217,6 +275,7 @@ void SdlImages::clear() {
   for (Page& p : pages_)
     if (p.tex) SDL_DestroyTexture(p.tex);
   pages_.clear();
+  sheets_.clear();
   for (SdlImage& img : images_) img = SdlImage{};
 }
 

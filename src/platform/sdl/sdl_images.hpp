@@ -39,6 +39,10 @@ struct SdlImage {
   bool opaque = false;   // every pixel fully opaque
   bool surface = false;  // a draw target: its pixels change, never trimmed
   bool premultiplied = false;  // colour stored multiplied by alpha
+  // Premultiplied pictures only: the file they came from, in sheets, and
+  // where the picture sits in that file.
+  int sheet = -1;
+  int sheetX = 0, sheetY = 0;
   float invPageW = 1.f, invPageH = 1.f;
 };
 
@@ -64,6 +68,13 @@ class SdlImages {
   // Destroys every texture; earlier handles become nothing.
   void clear();
 
+  // The picture with its colour as in the file, for an unblended draw of a
+  // premultiplied picture with transparency (which must show the colour
+  // under a clear pixel): made from the file on first use and kept while
+  // any picture of that file lives. False when it cannot be made; out is
+  // then untouched.
+  bool straightCopy(const SdlImage& img, SdlImage* out);
+
   // The scale mode last put on a page's texture.
   SDL_ScaleMode pageScale(int page) const { return pages_[page].scale; }
   void setPageScale(int page, SDL_ScaleMode mode);
@@ -75,7 +86,15 @@ class SdlImages {
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
   };
 
+  struct Sheet {
+    std::string path;
+    int refs = 0;
+    int straightPage = -1;  // -1 not made yet, -2 could not be made
+    int w = 0, h = 0;
+  };
+
   Handle add(const SdlImage& img);
+  int addSheet(const std::string& path, int refs);
   int addPage(SDL_Texture* tex, int refs);
   SDL_Texture* textureFrom(const SDL_Surface* s, int x, int y, int w, int h);
   // Fills the trims and opacity of the picture at (x, y) in s.
@@ -87,6 +106,7 @@ class SdlImages {
   bool premultiply_ = false;
   std::vector<SdlImage> images_;
   std::vector<Page> pages_;
+  std::vector<Sheet> sheets_;
 };
 
 }  // namespace qx
