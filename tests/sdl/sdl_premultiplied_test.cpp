@@ -128,5 +128,37 @@ TEST_P(PremultipliedTest, UnblendedDrawOfAKeyedPictureShowsTheKeyColour) {
   kit.deleteImage(cells[1]);
 }
 
+// Pictures of different files share a texture: draws alternating between
+// them still go as one call, and a filtered, enlarged draw reads at its
+// edge its own edge pixels, never its neighbour's.
+TEST_P(PremultipliedTest, PicturesOfManyFilesShareATextureAndKeepTheirOwnEdges) {
+  const std::string redPath = writeBmp("red.bmp", 8, 8, {{0, 0, 8, 8, 0xFF0000}});
+  const std::string bluePath = writeBmp("blue.bmp", 8, 8, {{0, 0, 8, 8, 0x0000FF}});
+  const Handle red = kit.loadImage(redPath), blue = kit.loadImage(bluePath);
+  ASSERT_NE(red, 0);
+  ASSERT_NE(blue, 0);
+  kit.fillRect(0, 0, 640, 480, kGrey);
+  const uint64_t submitsBefore = kit.drawStats().submits;
+  for (int i = 0; i < 4; ++i) {
+    kit.drawImage(10 + i * 20, 10, red, true);
+    kit.drawImage(10 + i * 20, 30, blue, true);
+  }
+  kit.setFiltered(true);
+  kit.drawStretched(200, 100, 264, 164, red, true);
+  kit.drawStretched(300, 100, 364, 164, blue, true);
+  kit.setFiltered(false);
+  snapshot();
+  EXPECT_EQ(kit.drawStats().submits - submitsBefore, 2u) << "one call plain, one filtered";
+  EXPECT_EQ(at(11, 11), 0xFF0000u);
+  EXPECT_EQ(at(11, 31), 0x0000FFu);
+  for (int y : {100, 131, 163})
+    for (int x : {200, 232, 263}) {
+      EXPECT_EQ(at(x, y), 0xFF0000u) << x << "," << y;
+      EXPECT_EQ(at(x + 100, y), 0x0000FFu) << x + 100 << "," << y;
+    }
+  kit.deleteImage(red);
+  kit.deleteImage(blue);
+}
+
 }  // namespace sdl_premultiplied_test
 }  // namespace qx::test

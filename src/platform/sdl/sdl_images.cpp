@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace qx {
 
 SDL_Surface* loadKeyedSurface(const std::string& path, uint32_t keyRgb) {
@@ -42,6 +44,10 @@ void premultiplySurface(SDL_Surface* s) {
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
+// Side of a shared texture, 4 MB: the driver clears a new texture whole, so
+// the last one opened costs its full size however little it holds.
+constexpr int kSharedSide = 1024;
+
 }  // namespace
 
 void SdlImages::attach(SDL_Renderer* r) {
@@ -52,6 +58,11 @@ void SdlImages::attach(SDL_Renderer* r) {
     maxTexW_ = info.max_texture_width;
     maxTexH_ = info.max_texture_height;
   }
+  int side = kSharedSide;
+  if (maxTexW_ > 0 && maxTexW_ < side) side = maxTexW_;
+  if (maxTexH_ > 0 && maxTexH_ < side) side = maxTexH_;
+  packer_ = ShelfPacker(side);
+  sharedPages_.clear();
 }
 
 Handle SdlImages::add(const SdlImage& img) {
@@ -111,15 +122,30 @@ Handle SdlImages::load(const std::string& path) {
   if (premultiply_) img.sheet = addSheet(path, 1);
   img.w = s->w;
   img.h = s->h;
-  img.tex = textureFrom(s, 0, 0, s->w, s->h);
-  if (img.tex) {
-    measure(s, &img);
-    img.page = addPage(img.tex, 1);
-    img.invPageW = 1.f / img.w;
-    img.invPageH = 1.f / img.h;
+  measure(s, &img);
+  int atX = 0, atY = 0;
+  const int shared = pack(img.sheet, s, 0, 0, s->w, s->h, &atX, &atY);
+  if (shared >= 0) {
+    img.tex = pages_[shared].tex;
+    img.page = shared;
+    pages_[shared].refs += 1;
+    img.x = atX;
+    img.y = atY;
+    img.invPageW = img.invPageH = 1.f / packer_.side();
+  } else {
+    img.tex = textureFrom(s, 0, 0, s->w, s->h);
+    if (img.tex) {
+      img.page = addPage(img.tex, 1);
+      img.invPageW = 1.f / img.w;
+      img.invPageH = 1.f / img.h;
+    }
   }
   SDL_FreeSurface(s);
-  return img.tex ? add(img) : 0;
+  if (!img.tex) {
+    if (img.sheet >= 0) releaseSheet(img.sheet);
+    return 0;
+  }
+  return add(img);
 }
 
 bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows, int cellW,
@@ -141,11 +167,18 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
   const int pageW = cols * cellW, pageH = usedRows * cellH;
   const bool onePage = (maxTexW_ <= 0 || pageW <= maxTexW_) && (maxTexH_ <= 0 || pageH <= maxTexH_);
   SDL_Texture* page = nullptr;
-  int pageIndex = -1;
+  int pageIndex = -1, atX = 0, atY = 0;
+  float invW = 1.f / pageW, invH = 1.f / pageH;
   if (ok && onePage) {
-    page = textureFrom(s, 0, 0, pageW, pageH);
-    ok = page != nullptr;
-    if (ok) pageIndex = addPage(page, 0);
+    pageIndex = pack(sheet, s, 0, 0, pageW, pageH, &atX, &atY);
+    if (pageIndex >= 0) {
+      page = pages_[pageIndex].tex;
+      invW = invH = 1.f / packer_.side();
+    } else {
+      page = textureFrom(s, 0, 0, pageW, pageH);
+      ok = page != nullptr;
+      if (ok) pageIndex = addPage(page, 0);
+    }
   }
   for (int i = 0; ok && i < count; ++i) {
     SdlImage img;
@@ -162,8 +195,10 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
     if (page) {
       img.tex = page;
       img.page = pageIndex;
-      img.invPageW = 1.f / pageW;
-      img.invPageH = 1.f / pageH;
+      img.x += atX;
+      img.y += atY;
+      img.invPageW = invW;
+      img.invPageH = invH;
       pages_[pageIndex].refs += 1;
     } else {
       img.tex = textureFrom(s, img.x, img.y, cellW, cellH);
@@ -184,8 +219,8 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
       remove(out[i]);
       out[i] = 0;
     }
-    if (sheet >= 0 && sheets_[sheet].refs <= 0) sheets_[sheet] = Sheet{};
-    if (page && pages_[pageIndex].refs == 0) {
+    if (sheet >= 0 && sheets_[sheet].refs <= 0) releaseSheet(sheet);
+    if (page && pages_[pageIndex].refs == 0 && !pages_[pageIndex].shared) {
       SDL_DestroyTexture(page);
       pages_[pageIndex].tex = nullptr;
     }
@@ -252,19 +287,79 @@ bool SdlImages::straightCopy(const SdlImage& img, SdlImage* out) {
   return true;
 }
 
+int SdlImages::pack(int sheet, const SDL_Surface* s, int x, int y, int w, int h, int* atX,
+                    int* atY) {
+  const int side = packer_.side();
+  if (!packing_ || !renderer_ || sheet < 0 || w > side / 2 || h > side / 2) return -1;
+  ShelfPacker::Spot spot;
+  bool opened = false;
+  if (!packer_.place(w + 2, h + 2, &spot, &opened)) return -1;
+  if (spot.texture >= static_cast<int>(sharedPages_.size())) sharedPages_.resize(spot.texture + 1, -1);
+  if (opened) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!t) {
+      packer_.release(spot);
+      return -1;
+    }
+    const int page = addPage(t, 0);
+    pages_[page].shared = true;
+    sharedPages_[spot.texture] = page;
+  }
+  const int page = sharedPages_[spot.texture];
+  // The piece with a frame of its own edge pixels around it.
+  SDL_Surface* framed =
+      SDL_CreateRGBSurfaceWithFormat(0, w + 2, h + 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = framed != nullptr;
+  if (ok) {
+    for (int row = 0; row < h + 2; ++row) {
+      const int fromRow = y + std::clamp(row - 1, 0, h - 1);
+      const uint32_t* from = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(s->pixels) + fromRow * s->pitch);
+      uint32_t* to =
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(framed->pixels) + row * framed->pitch);
+      for (int col = 0; col < w + 2; ++col) to[col] = from[x + std::clamp(col - 1, 0, w - 1)];
+    }
+    const SDL_Rect at{spot.x, spot.y, w + 2, h + 2};
+    ok = SDL_UpdateTexture(pages_[page].tex, &at, framed->pixels, framed->pitch) == 0;
+    SDL_FreeSurface(framed);
+  }
+  if (!ok) {
+    if (packer_.release(spot)) {
+      SDL_DestroyTexture(pages_[page].tex);
+      pages_[page].tex = nullptr;
+      sharedPages_[spot.texture] = -1;
+    }
+    return -1;
+  }
+  sheets_[sheet].packed = true;
+  sheets_[sheet].spot = spot;
+  *atX = spot.x + 1;
+  *atY = spot.y + 1;
+  return page;
+}
+
+void SdlImages::releaseSheet(int sheetIndex) {
+  Sheet& sheet = sheets_[sheetIndex];
+  if (sheet.straightPage >= 0 && pages_[sheet.straightPage].tex) {
+    SDL_DestroyTexture(pages_[sheet.straightPage].tex);
+    pages_[sheet.straightPage].tex = nullptr;
+  }
+  if (sheet.packed && packer_.release(sheet.spot)) {
+    const int page = sharedPages_[sheet.spot.texture];
+    if (page >= 0 && pages_[page].tex) SDL_DestroyTexture(pages_[page].tex);
+    if (page >= 0) pages_[page].tex = nullptr;
+    sharedPages_[sheet.spot.texture] = -1;
+  }
+  sheet = Sheet{};
+}
+
 void SdlImages::remove(Handle h) {
   SdlImage* img = get(h);
   if (!img) return;
-  if (img->sheet >= 0 && --sheets_[img->sheet].refs <= 0) {
-    Sheet& sheet = sheets_[img->sheet];
-    if (sheet.straightPage >= 0 && pages_[sheet.straightPage].tex) {
-      SDL_DestroyTexture(pages_[sheet.straightPage].tex);
-      pages_[sheet.straightPage].tex = nullptr;
-    }
-    sheet = Sheet{};
-  }
+  if (img->sheet >= 0 && --sheets_[img->sheet].refs <= 0) releaseSheet(img->sheet);
   Page& p = pages_[img->page];
-  if (--p.refs <= 0 && p.tex) {
+  if (--p.refs <= 0 && p.tex && !p.shared) {
     SDL_DestroyTexture(p.tex);
     p.tex = nullptr;
   }
@@ -276,6 +371,8 @@ void SdlImages::clear() {
     if (p.tex) SDL_DestroyTexture(p.tex);
   pages_.clear();
   sheets_.clear();
+  packer_ = ShelfPacker(packer_.side());
+  sharedPages_.clear();
   for (SdlImage& img : images_) img = SdlImage{};
 }
 

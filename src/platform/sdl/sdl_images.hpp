@@ -5,7 +5,10 @@
 // On renderers that take a custom blend, pictures are kept with their
 // colour premultiplied by their alpha, so that alpha and additive draws of
 // one page share one blend and can go to the driver together (see
-// sdl_draw.hpp). Surfaces are never premultiplied.
+// sdl_draw.hpp). Surfaces are never premultiplied. There too, the pictures
+// of files up to half a texture's side share large textures (see
+// sdl_atlas.hpp), each piece framed by a copy of its edge pixels, so that
+// a filtered draw reads at the edge what its own texture would give.
 //
 // The cells of one file share one texture, a page, so that a run of draws
 // from the same sheet binds one texture and can go to the driver as one
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "platform/platform.hpp"
+#include "platform/sdl/sdl_atlas.hpp"
 #include "platform/sdl/sdl_trim.hpp"
 
 namespace qx {
@@ -55,8 +59,12 @@ class SdlImages {
  public:
   void attach(SDL_Renderer* r);
   void setKey(uint32_t rgb) { key_ = rgb; }
-  // Pictures loaded from now on are premultiplied (or not).
+  // Pictures loaded from now on are premultiplied (or not), and share
+  // large textures (or not).
   void setPremultiply(bool on) { premultiply_ = on; }
+  void setPacking(bool on) { packing_ = on; }
+  // Large textures in use.
+  int sharedTextures() const { return packer_.openTextures(); }
 
   Handle load(const std::string& path);
   bool loadCells(const std::string& path, int count, int cols, int rows, int cellW, int cellH,
@@ -84,6 +92,7 @@ class SdlImages {
     SDL_Texture* tex = nullptr;
     int refs = 0;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    bool shared = false;  // a large texture: freed when its last piece is
   };
 
   struct Sheet {
@@ -91,10 +100,17 @@ class SdlImages {
     int refs = 0;
     int straightPage = -1;  // -1 not made yet, -2 could not be made
     int w = 0, h = 0;
+    bool packed = false;
+    ShelfPacker::Spot spot;
   };
 
   Handle add(const SdlImage& img);
   int addSheet(const std::string& path, int refs);
+  // Puts the w x h rectangle at (x, y) of s on a shared texture for sheet;
+  // the page it went to and its top-left corner there, or -1 when it is
+  // left to a texture of its own.
+  int pack(int sheet, const SDL_Surface* s, int x, int y, int w, int h, int* atX, int* atY);
+  void releaseSheet(int sheet);
   int addPage(SDL_Texture* tex, int refs);
   SDL_Texture* textureFrom(const SDL_Surface* s, int x, int y, int w, int h);
   // Fills the trims and opacity of the picture at (x, y) in s.
@@ -104,6 +120,9 @@ class SdlImages {
   int maxTexW_ = 0, maxTexH_ = 0;  // 0: no limit known
   uint32_t key_ = 0xFF00FF;
   bool premultiply_ = false;
+  bool packing_ = false;
+  ShelfPacker packer_{0};
+  std::vector<int> sharedPages_;  // packer texture -> page
   std::vector<SdlImage> images_;
   std::vector<Page> pages_;
   std::vector<Sheet> sheets_;
