@@ -8,9 +8,9 @@
 // "source plus target times one minus source alpha": the level and the
 // brightness scale the source's colour, and an additive draw gives the
 // source no alpha, which keeps the target whole under it. A sheet whose
-// bodies are blended and whose flashes are added thus stays one call. Anything that could change what the gathered
-// draws produce (a new target, clip, fill, clear, read-back or present)
-// sends them first.
+// bodies are blended and whose flashes are added thus stays one call.
+// Anything that could change what the gathered draws produce (a new
+// target, clip, fill, clear, read-back or present) sends them first.
 #pragma once
 
 #include <SDL.h>
