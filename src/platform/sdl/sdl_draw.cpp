@@ -54,10 +54,7 @@ void SdlDraw::attach(SDL_Renderer* r, SdlImages* images) {
   // takes a pair of triangles forming a rectangle for a plain copy.
   batching_ = r && SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") != 0;
   premultipliedBlend_ = premultipliedBlendOf(r);
-  if (images) {
-    images->setPremultiply(premultipliedBlend_ != SDL_BLENDMODE_INVALID);
-    images->setPacking(premultipliedBlend_ != SDL_BLENDMODE_INVALID);
-  }
+  if (images) images->setPremultiply(premultipliedBlend_ != SDL_BLENDMODE_INVALID);
 }
 
 void SdlDraw::setBatching(bool on) {

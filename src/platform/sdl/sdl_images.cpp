@@ -124,7 +124,7 @@ Handle SdlImages::load(const std::string& path) {
   img.h = s->h;
   measure(s, &img);
   int atX = 0, atY = 0;
-  const int shared = pack(img.sheet, s, 0, 0, s->w, s->h, &atX, &atY);
+  const int shared = pack(img.sheet, s, s->w, s->h, &atX, &atY);
   if (shared >= 0) {
     img.tex = pages_[shared].tex;
     img.page = shared;
@@ -170,7 +170,7 @@ bool SdlImages::loadCells(const std::string& path, int count, int cols, int rows
   int pageIndex = -1, atX = 0, atY = 0;
   float invW = 1.f / pageW, invH = 1.f / pageH;
   if (ok && onePage) {
-    pageIndex = pack(sheet, s, 0, 0, pageW, pageH, &atX, &atY);
+    pageIndex = pack(sheet, s, pageW, pageH, &atX, &atY);
     if (pageIndex >= 0) {
       page = pages_[pageIndex].tex;
       invW = invH = 1.f / packer_.side();
@@ -287,10 +287,9 @@ bool SdlImages::straightCopy(const SdlImage& img, SdlImage* out) {
   return true;
 }
 
-int SdlImages::pack(int sheet, const SDL_Surface* s, int x, int y, int w, int h, int* atX,
-                    int* atY) {
+int SdlImages::pack(int sheet, const SDL_Surface* s, int w, int h, int* atX, int* atY) {
   const int side = packer_.side();
-  if (!packing_ || !renderer_ || sheet < 0 || w > side / 2 || h > side / 2) return -1;
+  if (!renderer_ || sheet < 0 || w > side / 2 || h > side / 2) return -1;
   ShelfPacker::Spot spot;
   bool opened = false;
   if (!packer_.place(w + 2, h + 2, &spot, &opened)) return -1;
@@ -313,12 +312,12 @@ int SdlImages::pack(int sheet, const SDL_Surface* s, int x, int y, int w, int h,
   bool ok = framed != nullptr;
   if (ok) {
     for (int row = 0; row < h + 2; ++row) {
-      const int fromRow = y + std::clamp(row - 1, 0, h - 1);
+      const int fromRow = std::clamp(row - 1, 0, h - 1);
       const uint32_t* from = reinterpret_cast<const uint32_t*>(
           static_cast<const uint8_t*>(s->pixels) + fromRow * s->pitch);
       uint32_t* to =
           reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(framed->pixels) + row * framed->pitch);
-      for (int col = 0; col < w + 2; ++col) to[col] = from[x + std::clamp(col - 1, 0, w - 1)];
+      for (int col = 0; col < w + 2; ++col) to[col] = from[std::clamp(col - 1, 0, w - 1)];
     }
     const SDL_Rect at{spot.x, spot.y, w + 2, h + 2};
     ok = SDL_UpdateTexture(pages_[page].tex, &at, framed->pixels, framed->pitch) == 0;

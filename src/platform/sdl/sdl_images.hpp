@@ -59,10 +59,9 @@ class SdlImages {
  public:
   void attach(SDL_Renderer* r);
   void setKey(uint32_t rgb) { key_ = rgb; }
-  // Pictures loaded from now on are premultiplied (or not), and share
-  // large textures (or not).
+  // Pictures loaded from now on are premultiplied and share large textures
+  // (or neither).
   void setPremultiply(bool on) { premultiply_ = on; }
-  void setPacking(bool on) { packing_ = on; }
   // Large textures in use.
   int sharedTextures() const { return packer_.openTextures(); }
 
@@ -106,10 +105,10 @@ class SdlImages {
 
   Handle add(const SdlImage& img);
   int addSheet(const std::string& path, int refs);
-  // Puts the w x h rectangle at (x, y) of s on a shared texture for sheet;
-  // the page it went to and its top-left corner there, or -1 when it is
-  // left to a texture of its own.
-  int pack(int sheet, const SDL_Surface* s, int x, int y, int w, int h, int* atX, int* atY);
+  // Puts the top-left w x h of s on a shared texture for sheet; the page it
+  // went to and its top-left corner there, or -1 when it is left to a
+  // texture of its own.
+  int pack(int sheet, const SDL_Surface* s, int w, int h, int* atX, int* atY);
   void releaseSheet(int sheet);
   int addPage(SDL_Texture* tex, int refs);
   SDL_Texture* textureFrom(const SDL_Surface* s, int x, int y, int w, int h);
@@ -120,7 +119,6 @@ class SdlImages {
   int maxTexW_ = 0, maxTexH_ = 0;  // 0: no limit known
   uint32_t key_ = 0xFF00FF;
   bool premultiply_ = false;
-  bool packing_ = false;
   ShelfPacker packer_{0};
   std::vector<int> sharedPages_;  // packer texture -> page
   std::vector<SdlImage> images_;
